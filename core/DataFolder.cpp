@@ -1,0 +1,89 @@
+#include "core/DataFolder.h"
+
+#include "core/Error.h"
+#include "core/NaturalOrder.h"
+#include "core/TextDecoding.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace core {
+
+namespace {
+
+std::string resolve(const std::string& name)
+{
+    if (!name.empty() && name.front() == '/')
+        return name;
+    std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
+    if (!cwd)
+        return name; // an unreachable working directory: the name then fails where it is used
+    std::string path(cwd.get());
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path + name;
+}
+
+[[noreturn]] void failFolder(const std::string& path, int errnum)
+{
+    throw Error("データフォルダ「" + displayName(path) + "」を読めません（" + systemReason(errnum) + "）");
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+} // namespace
+
+DataFolder::DataFolder(std::string name)
+    : m_name(std::move(name))
+    , m_path(resolve(m_name))
+{
+}
+
+std::vector<FileEntry> DataFolder::listFiles() const
+{
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        failFolder(m_path, errno);
+    std::unique_ptr<DIR, DirCloser> dir(fdopendir(fd));
+    if (!dir) {
+        const int errnum = errno;
+        ::close(fd);
+        failFolder(m_path, errnum);
+    }
+
+    std::vector<FileEntry> entries;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(dir.get());
+        if (!entry) {
+            if (errno != 0)
+                failFolder(m_path, errno);
+            break;
+        }
+        const std::string_view name(entry->d_name);
+        if (name.empty() || name.front() == '.')
+            continue; // hidden, and the folder's own "." and ".."
+        // The type is that of what a link points to: a link to a file is offered, a broken
+        // link or one to a device is not. Opening a fifo or a device could block for good.
+        struct stat info {};
+        if (fstatat(dirfd(dir.get()), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        entries.push_back({std::string(name), displayName(name)});
+    }
+
+    std::sort(entries.begin(), entries.end(), [](const FileEntry& a, const FileEntry& b) {
+        if (const int shown = naturalCompare(a.displayName, b.displayName); shown != 0)
+            return shown < 0;
+        return a.name < b.name;
+    });
+    return entries;
+}
+
+} // namespace core

@@ -1,0 +1,31 @@
+// Lists the data files of one folder: ordinary files (or links to them), hidden
+// names and everything else left out, in natural order. It only reads the folder;
+// it opens no file and keeps nothing but the folder's path.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace core {
+
+struct FileEntry {
+    std::string name;        // as stored on disk: the bytes that open the file
+    std::string displayName; // UTF-8, as the list shows it
+};
+
+class DataFolder {
+public:
+    // A relative `name` is resolved against the working directory now.
+    explicit DataFolder(std::string name);
+
+    const std::string& name() const { return m_name; }
+
+    // Throws core::Error when the folder is missing, not a folder or unreadable.
+    std::vector<FileEntry> listFiles() const;
+
+private:
+    std::string m_name;
+    std::string m_path; // absolute when the working directory could be read
+};
+
+} // namespace core

@@ -1,0 +1,57 @@
+#include "core/TableViewer.h"
+
+#include "core/DataFile.h"
+
+#include <string>
+
+namespace core {
+
+namespace {
+// Five empty lines move the print position below the table header.
+constexpr int kHeaderLines = 5;
+} // namespace
+
+TableViewer::TableViewer(Panel& panel, FileList& fileList, Application& application)
+    : m_panel(panel)
+    , m_fileList(fileList)
+    , m_application(application)
+{
+}
+
+void TableViewer::onLoad()
+{
+    m_fileList.setFolder(std::string(kDataFolderName));
+}
+
+void TableViewer::onFileClick()
+{
+    m_panel.clear();
+    for (int line = 1; line <= kHeaderLines; ++line)
+        m_panel.printLine({});
+
+    // The path stays relative, built from the fixed folder name, not from the list's folder.
+    const std::string path = std::string(kDataFolderName) + '/' + m_fileList.selectedName();
+    DataFile file;
+    file.open(path);
+    while (!file.atEnd())
+        m_panel.printLine(file.readLine());
+    file.close();
+}
+
+void TableViewer::onClearClick()
+{
+    m_panel.clear();
+    m_fileList.refresh();
+}
+
+void TableViewer::onExitClick()
+{
+    m_application.endProgram();
+}
+
+void TableViewer::onUnload()
+{
+    m_application.endProgram();
+}
+
+} // namespace core

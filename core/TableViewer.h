@@ -1,0 +1,31 @@
+// What each of the window's five events does, without the window: it acts only
+// through Panel, FileList and Application. It keeps no state between events and
+// catches nothing; a failure leaves through the caller.
+#pragma once
+
+#include "core/Ports.h"
+
+#include <string_view>
+
+namespace core {
+
+// The data folder, relative to the working directory at the moment it is used.
+inline constexpr std::string_view kDataFolderName = "Valmoren";
+
+class TableViewer {
+public:
+    TableViewer(Panel& panel, FileList& fileList, Application& application);
+
+    void onLoad();
+    void onFileClick();
+    void onClearClick();
+    void onExitClick();
+    void onUnload();
+
+private:
+    Panel& m_panel;
+    FileList& m_fileList;
+    Application& m_application;
+};
+
+} // namespace core

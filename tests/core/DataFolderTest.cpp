@@ -1,0 +1,141 @@
+#include "Fixture.h"
+
+#include "core/DataFolder.h"
+#include "core/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+Names shownNames(const core::DataFolder& folder)
+{
+    Names names;
+    for (const core::FileEntry& entry : folder.listFiles())
+        names.push_back(entry.displayName);
+    return names;
+}
+
+std::string errorOf(const core::DataFolder& folder)
+{
+    try {
+        folder.listFiles();
+    } catch (const core::Error& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+TEST(DataFolder, ListsFilesInNaturalOrder)
+{
+    fixture::TempDir dir;
+    for (const char* name : {"10-ネオン", "2-ヘリウム", "100-x", "1-水素", "26-鉄", "3-リチウム"})
+        dir.write(name, "x\r\n");
+    EXPECT_EQ(shownNames(core::DataFolder(dir.path().string())),
+              (Names {"1-水素", "2-ヘリウム", "3-リチウム", "10-ネオン", "26-鉄", "100-x"}));
+}
+
+TEST(DataFolder, OffersEveryOrdinaryFileWhateverItsName)
+{
+    fixture::TempDir dir;
+    for (const char* name : {"readme.txt", "no-number", "表", "a b"})
+        dir.write(name, "");
+    const auto readOnly = dir.write("readonly", "x");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    EXPECT_EQ(shownNames(core::DataFolder(dir.path().string())),
+              (Names {"a b", "no-number", "readme.txt", "readonly", "表"}));
+}
+
+TEST(DataFolder, LeavesOutWhatIsNotADataFile)
+{
+    fixture::TempDir dir;
+    dir.write("1-水素", "x");
+    dir.write(".hidden", "x");
+    dir.write("sub/inside", "x");
+    fs::create_symlink("1-水素", dir.path() / "2-link-to-file");
+    fs::create_symlink("nowhere", dir.path() / "3-broken-link");
+    fs::create_symlink("sub", dir.path() / "4-link-to-folder");
+    fs::create_symlink("/dev/zero", dir.path() / "5-link-to-device");
+    ASSERT_EQ(mkfifo((dir.path() / "6-fifo").c_str(), 0644), 0);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", (dir.path() / "7-socket").c_str());
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    EXPECT_EQ(shownNames(core::DataFolder(dir.path().string())), (Names {"1-水素", "2-link-to-file"}));
+    close(fd);
+}
+
+TEST(DataFolder, EmptyFolderGivesEmptyList)
+{
+    fixture::TempDir dir;
+    EXPECT_TRUE(core::DataFolder(dir.path().string()).listFiles().empty());
+}
+
+TEST(DataFolder, ShiftJisNameIsShownDecodedAndKeepsItsBytes)
+{
+    fixture::TempDir dir;
+    const std::string sjisName = "79-\x8B\xE0"; // 79-金 as a Windows archive stores it
+    dir.write(sjisName, "x");
+    const auto entries = core::DataFolder(dir.path().string()).listFiles();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].displayName, "79-金");
+    EXPECT_EQ(entries[0].name, sjisName);
+}
+
+TEST(DataFolder, RelativeNameIsResolvedWhenMade)
+{
+    fixture::TempDir dir;
+    dir.write("Valmoren/8-酸素", "x");
+    std::optional<core::DataFolder> folder;
+    {
+        fixture::WorkingDirectory cwd(dir.path());
+        folder.emplace("Valmoren");
+    }
+    EXPECT_EQ(folder->name(), "Valmoren");
+    EXPECT_EQ(shownNames(*folder), (Names {"8-酸素"}));
+}
+
+TEST(DataFolderErrors, MissingFolderNamesFolderAndReason)
+{
+    fixture::TempDir dir;
+    fixture::WorkingDirectory cwd(dir.path());
+    const std::string message = errorOf(core::DataFolder("Valmoren"));
+    EXPECT_NE(message.find("データフォルダ「" + dir.path().string() + "/Valmoren」を読めません（No such file or directory）"),
+              std::string::npos)
+        << message;
+}
+
+TEST(DataFolderErrors, FileInsteadOfFolder)
+{
+    fixture::TempDir dir;
+    dir.write("Valmoren", "not a folder");
+    const std::string message = errorOf(core::DataFolder((dir.path() / "Valmoren").string()));
+    EXPECT_NE(message.find("Valmoren」を読めません（Not a directory）"), std::string::npos) << message;
+}
+
+TEST(DataFolderErrors, UnreadableFolder)
+{
+    fixture::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    dir.write("Valmoren/1-水素", "x");
+    fs::permissions(dir.path() / "Valmoren", fs::perms::owner_exec);
+    const int result = fixture::runUnprivileged([&] {
+        const std::string message = errorOf(core::DataFolder((dir.path() / "Valmoren").string()));
+        return message.find("Valmoren」を読めません（Permission denied）") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite: with g++, with
+# clang under the address and undefined-behaviour sanitizers (fuzzers included), and
+# the core alone as on a machine without Qt.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+tools/setup.sh || exit 1
+
+failed=()
+for preset in core-only dev asan; do
+  echo "=== $preset"
+  if cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset"; then
+    ctest --preset "$preset" || failed+=("$preset")
+  else
+    failed+=("$preset (build)")
+  fi
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "FAILED: ${failed[*]}"
+  exit 1
+fi
+echo "all test runs passed"
