@@ -1,0 +1,258 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root and checks what a user meets:
+# the control fields, the files where the desktop looks for them, the desktop entry and
+# the AppStream metadata validated, lintian without errors, and the installed program
+# started three ways under Xvfb with a window manager:
+#   - as the menu starts it (the desktop entry's Exec in its Path): every shipped table is
+#     listed, which the arrow keys prove by making the program open each one in turn;
+#   - from a terminal in a folder without "Valmoren": it runs in the installed tables' folder
+#     whatever the environment says;
+#   - from a terminal in a folder with its own "Valmoren": it stays there.
+#
+# usage: package-test.sh BUILD-TREE SOURCE-TREE SCRATCH-FOLDER
+set -euo pipefail
+
+build=$1
+source=$2
+work=$3
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+step() {
+  echo "--- $*"
+}
+
+# Polls a condition, for at most the given number of seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
+
+rm -rf -- "$work"
+mkdir -p -- "$work"
+work=$(cd -- "$work" && pwd -P)
+# Spaces, quotes and a dollar sign in the install root catch unquoted paths in the command.
+root="$work/root with 'odd' \$name"
+
+step "building the package"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack failed"; }
+debs=("$work"/cpack/*.deb)
+[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package, got: ${debs[*]}"
+deb=${debs[0]}
+echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
+
+step "control fields"
+[ "$(dpkg-deb -f "$deb" Package)" = valmoren-table ] || fail "package name"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 \
+              fonts-ipafont-gothic fonts-noto-cjk fonts-motoya-l-maruberi; do
+  grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends does not name $needed"
+done
+
+step "files"
+dpkg-deb -x "$deb" "$root"
+tables_dir=usr/share/valmoren-table/Valmoren
+expected=(
+  usr/bin/valmoren-table
+  usr/libexec/valmoren-table/valmoren-table
+  usr/share/applications/org.valmoren.table.desktop
+  usr/share/metainfo/org.valmoren.table.metainfo.xml
+  usr/share/icons/hicolor/16x16/apps/valmoren-table.png
+  usr/share/icons/hicolor/32x32/apps/valmoren-table.png
+  usr/share/icons/hicolor/64x64/apps/valmoren-table.png
+  usr/share/icons/hicolor/128x128/apps/valmoren-table.png
+  usr/share/man/man1/valmoren-table.1.gz
+  usr/share/doc/valmoren-table/copyright
+  usr/share/doc/valmoren-table/changelog.gz
+  usr/share/lintian/overrides/valmoren-table
+)
+shipped=()
+while IFS= read -r -d '' table; do
+  shipped+=("${table##*/}")
+done < <(find "$source/Valmoren" -maxdepth 1 -type f ! -name '.*' -print0)
+[ "${#shipped[@]}" -gt 0 ] || fail "the project has no tables to ship"
+for table in "${shipped[@]}"; do
+  expected+=("$tables_dir/$table")
+done
+diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
+     <(cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort) ||
+  fail "the package's files differ from the expected ones (< expected, > packaged)"
+diff -r --exclude='.*' "$source/Valmoren" "$root/$tables_dir" || fail "tables differ"
+[ -x "$root/usr/bin/valmoren-table" ] || fail "the command is not executable"
+file -b "$root/usr/libexec/valmoren-table/valmoren-table" | grep -q '^ELF .*executable' ||
+  fail "the program is not an executable"
+
+step "icons"
+icons="$root/usr/share/icons/hicolor"
+for size in 16 32 64 128; do
+  [ "$(identify -format '%wx%h' "$icons/${size}x${size}/apps/valmoren-table.png")" = "${size}x${size}" ] ||
+    fail "the ${size} pixel icon has the wrong size"
+done
+for size in 16 32; do
+  colours=$(identify -format '%k' "$icons/${size}x${size}/apps/valmoren-table.png")
+  [ "$colours" -le 16 ] || fail "the ${size} pixel globe has $colours colours"
+done
+# The larger icons are the 32 pixel drawing enlarged, not another picture.
+for size in 64 128; do
+  convert "$icons/${size}x${size}/apps/valmoren-table.png" -filter point -resize 32x32 \
+    "$work/reduced-$size.png"
+  differing=$(compare -metric AE "$work/reduced-$size.png" "$icons/32x32/apps/valmoren-table.png" \
+    null: 2>&1) || true
+  [ "$differing" = 0 ] || fail "the ${size} pixel icon is not the 32 pixel one enlarged ($differing)"
+done
+
+step "desktop entry and metadata"
+desktop="$root/usr/share/applications/org.valmoren.table.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.valmoren.table.metainfo.xml" ||
+  fail "appstreamcli validate"
+entry() {
+  sed -n "s/^$1=//p" "$desktop"
+}
+exec_line=$(entry Exec)
+path_line=$(entry Path)
+[ "$exec_line" = /usr/bin/valmoren-table ] || fail "Exec=$exec_line"
+[ "$path_line" = /usr/share/valmoren-table ] || fail "Path=$path_line"
+[ "$(entry Icon)" = valmoren-table ] || fail "Icon=$(entry Icon)"
+
+step "lintian"
+lintian --fail-on error "$deb" | tee "$work/lintian.log" ||
+  fail "lintian reports errors"
+
+step "display"
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+pids=()
+program_pid=
+cleanup() {
+  local pid
+  # strace lets its tracee go on when it is stopped, so the program is stopped first.
+  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+# Xvfb picks a free display itself and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids=("$!" "${pids[@]}")
+wait_for 30 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+echo "DISPLAY=$DISPLAY"
+icewm >"$work/icewm.log" 2>&1 &
+pids=("$!" "${pids[@]}")
+wait_for 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+  fail "the window manager did not start"
+
+window=
+find_window() {
+  window=$(xdotool search --onlyvisible --name '^  Valmoren table$' 2>/dev/null | head -n1) &&
+    [ -n "$window" ]
+}
+# Waits for the program's window and checks what every start must give.
+check_started() {
+  local how=$1 log=$2
+  wait_for 60 eval 'find_window || ! kill -0 "$starter" 2>/dev/null'
+  find_window || { cat -- "$log"; fail "$how: no window appeared"; }
+  program_pid=$(xdotool getwindowpid "$window")
+  [ "$(readlink "/proc/$program_pid/exe")" = "$root/usr/libexec/valmoren-table/valmoren-table" ] ||
+    fail "$how: the window is not the installed program's"
+  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "$how: no 32 pixel icon"
+  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "$how: no 16 pixel icon"
+}
+running_in() {
+  [ "$(readlink "/proc/$program_pid/cwd")" = "$1" ] ||
+    fail "the program runs in $(readlink "/proc/$program_pid/cwd"), not in $1"
+}
+# Closes the window from its frame (Alt+F4 in icewm) and expects a clean end.
+close_window() {
+  local starter=$1 status=0
+  xdotool windowactivate --sync "$window" key alt+F4
+  wait "$starter" || status=$?
+  pids=("${pids[@]:1}")
+  program_pid=
+  [ "$status" -eq 0 ] || fail "the program ended with status $status after closing its window"
+  wait_for 10 eval '! find_window' || fail "the window stayed after the program ended"
+}
+# The names of the "Valmoren/..." files opened in a trace, in the order first opened.
+opened_tables() {
+  local line name
+  grep -o 'openat(AT_FDCWD, "[^"]*"' "$1" | sed 's/^openat(AT_FDCWD, "//; s/"$//' |
+    while IFS= read -r line; do
+      printf -v name '%b' "$line"
+      case $name in
+        Valmoren/*) printf '%s\n' "${name#Valmoren/}" ;;
+      esac
+    done | awk '!seen[$0]++'
+}
+
+step "started from the menu entry"
+trace="$work/menu.trace"
+(cd "$root$path_line" && exec strace -f -qq -xx -s 4096 -e trace=openat -o "$trace" "$root$exec_line") \
+  >"$work/menu.log" 2>&1 &
+starter=$!
+pids=("$starter" "${pids[@]}")
+check_started "menu" "$work/menu.log"
+running_in "$root/usr/share/valmoren-table"
+# Each arrow press selects the next entry and the program opens that table: pressing Down
+# once per shipped table must open all of them, in the list's order (by atomic number).
+# Listing the folder opens no table, so every table opened since the start counts.
+mapfile -t in_order < <(printf '%s\n' "${shipped[@]}" | LC_ALL=C sort -t- -k1,1n)
+xdotool windowactivate --sync "$window"
+xdotool key --delay 30 --repeat "${#shipped[@]}" Down
+last=${in_order[${#in_order[@]} - 1]}
+wait_for 60 eval 'opened_tables "$trace" | grep -Fxq -- "$last"' ||
+  fail "the arrow keys did not reach the last table, $last"
+diff <(printf '%s\n' "${in_order[@]}") <(opened_tables "$trace") ||
+  fail "the tables opened with the arrow keys differ from the shipped ones (< shipped, > opened)"
+import -window root "$work/menu.png"
+close_window "$starter"
+
+step "started from a terminal elsewhere"
+mkdir -p "$work/elsewhere" "$work/decoy/bin" "$work/decoy/cdpath/usr/share/valmoren-table"
+# Nothing from the environment may change what runs: a readlink first on the PATH, a
+# CDPATH with a look-alike folder and an odd IFS must all go unused.
+printf '#!/bin/sh\ntouch "%s"\necho /nonexistent/bin/valmoren-table\n' "$work/decoy/used" \
+  >"$work/decoy/bin/readlink"
+chmod +x "$work/decoy/bin/readlink"
+(cd "$work/elsewhere" &&
+  PATH="$work/decoy/bin:$root/usr/bin:$PATH" CDPATH="$work/decoy/cdpath" IFS=/ exec valmoren-table) \
+  >"$work/elsewhere.log" 2>&1 &
+starter=$!
+pids=("$starter" "${pids[@]}")
+check_started "terminal" "$work/elsewhere.log"
+running_in "$root/usr/share/valmoren-table"
+[ ! -e "$work/decoy/used" ] || fail "the command ran a readlink found on the PATH"
+close_window "$starter"
+
+step "started from a terminal beside one's own tables"
+mkdir -p "$work/own/Valmoren"
+cp -- "$root/$tables_dir/${in_order[0]}" "$work/own/Valmoren/"
+(cd "$work/own" && PATH="$root/usr/bin:$PATH" exec valmoren-table) >"$work/own.log" 2>&1 &
+starter=$!
+pids=("$starter" "${pids[@]}")
+check_started "own tables" "$work/own.log"
+running_in "$work/own"
+close_window "$starter"
+
+step "arguments are refused"
+status=0
+"$root/usr/bin/valmoren-table" --help >"$work/arguments.log" 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "the command took an argument (status $status)"
+grep -q '^usage: valmoren-table' "$work/arguments.log" || fail "no usage message"
+
+echo "package checks passed"
