@@ -1,0 +1,44 @@
+// A non-negative decimal number held as its digits, exactly as a source wrote it, so
+// that shifting the point and rounding never pass through binary floating point.
+// It does no other arithmetic and knows nothing of units or columns.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tablegen {
+
+class Decimal {
+public:
+    Decimal() = default;
+
+    // Digits with at most one point ("1007825.031898", "0.08988", "3030775."); anything
+    // else throws tablegen::Error naming `text`.
+    static Decimal parse(std::string_view text);
+
+    // The value times 10^places (negative `places` moves the point to the left).
+    Decimal shifted(int places) const;
+    // Rounded to `fractionDigits` digits after the point, ties to even. Never adds
+    // digits: asking for more than there are returns the number unchanged.
+    Decimal rounded(int fractionDigits) const;
+
+    int fractionDigits() const { return m_scale; }
+    // Digits before the point, at least one (the "0" of "0.5").
+    int integerDigits() const;
+    // Digits from the first non-zero one to the last one written, trailing zeros included.
+    int significantDigits() const;
+    bool isZero() const;
+
+    // With exactly fractionDigits() digits after the point, and no point when there are none.
+    std::string toString() const;
+
+    friend bool operator==(const Decimal&, const Decimal&) = default;
+
+private:
+    Decimal(std::string digits, int scale);
+
+    std::string m_digits = "0"; // the value times 10^m_scale, without leading zeros
+    int m_scale = 0;
+};
+
+} // namespace tablegen

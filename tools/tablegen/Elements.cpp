@@ -1,0 +1,59 @@
+#include "tools/tablegen/Elements.h"
+
+#include "tools/tablegen/Error.h"
+
+#include <array>
+#include <string>
+
+namespace tablegen {
+
+namespace {
+
+// GNU units names an element's density "<name>density", the name in American spelling.
+constexpr std::array<std::string_view, 92> kUnitsNames = {
+    "hydrogen", "helium", "lithium", "beryllium", "boron", "carbon", "nitrogen", "oxygen",
+    "fluorine", "neon", "sodium", "magnesium", "aluminum", "silicon", "phosphorus", "sulfur",
+    "chlorine", "argon", "potassium", "calcium", "scandium", "titanium", "vanadium", "chromium",
+    "manganese", "iron", "cobalt", "nickel", "copper", "zinc", "gallium", "germanium",
+    "arsenic", "selenium", "bromine", "krypton", "rubidium", "strontium", "yttrium", "zirconium",
+    "niobium", "molybdenum", "technetium", "ruthenium", "rhodium", "palladium", "silver", "cadmium",
+    "indium", "tin", "antimony", "tellurium", "iodine", "xenon", "cesium", "barium",
+    "lanthanum", "cerium", "praseodymium", "neodymium", "promethium", "samarium", "europium", "gadolinium",
+    "terbium", "dysprosium", "holmium", "erbium", "thulium", "ytterbium", "lutetium", "hafnium",
+    "tantalum", "tungsten", "rhenium", "osmium", "iridium", "platinum", "gold", "mercury",
+    "thallium", "lead", "bismuth", "polonium", "astatine", "radon", "francium", "radium",
+    "actinium", "thorium", "protactinium", "uranium",
+};
+
+} // namespace
+
+ElementChoice choiceFor(int z)
+{
+    if (z < 1 || z > static_cast<int>(kUnitsNames.size()))
+        throw Error("no element with Z = " + std::to_string(z));
+    switch (z) {
+    // Elements with allotropes: the form stable and usual at room temperature, as
+    // handbooks give it.
+    case 6: return {"carbon_graphite_density", "黒鉛", {}};
+    case 15: return {"phosphorus_white_density", "白リン", {}}; // the reference form
+    case 16: return {"sulfur_alpha_density", "斜方硫黄", {}};
+    case 34: return {"selenium_gray_density", "灰色セレン", {}};
+    case 50: return {"tin_beta_density", "白色スズ", {}};
+    // Listed once in GNU units, with the density of grey (metallic) arsenic.
+    case 33: return {"arsenicdensity", "灰色ヒ素", {}};
+    // "プロトアクチニウム" takes 18 cells and the name column 15: it is broken where the
+    // word is made, "proto" and "actinium".
+    case 91: return {"protactiniumdensity", {}, {"プロト", "アクチニウム"}};
+    }
+    // Copper's definition stands among the printed-circuit units, not with the
+    // other elements; its name follows the same pattern.
+    static const std::array<std::string, 92> names = [] {
+        std::array<std::string, 92> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = std::string(kUnitsNames[i]) + "density";
+        return all;
+    }();
+    return {names[static_cast<std::size_t>(z - 1)], {}, {}};
+}
+
+} // namespace tablegen

@@ -1,0 +1,73 @@
+// Lays out one element's table as the lines of its data file: each value in the
+// character cells of the panel's fixed-pitch font that lie wholly between the rules of
+// its column, numbers aligned on their decimal point, and a short note below. It formats
+// and places values it is given; it reads no file and chooses no source value.
+#pragma once
+
+#include "tools/tablegen/Decimal.h"
+#include "tools/tablegen/Sources.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tablegen {
+
+// The panel, in twips (1/1440 inch; 15 twips make a pixel at 96 dpi), with the origin
+// at its inner top-left corner.
+namespace panel {
+// The column rules, left to right; the last column runs to the inner right edge.
+inline constexpr int kRules[] = {2400, 3840, 5280, 6720, 9240, 11520};
+inline constexpr int kInnerWidth = 13785;  // 13815 less the one-pixel border on each side
+inline constexpr int kInnerHeight = 7065;  // 7095 less the border
+inline constexpr int kLineHeight = 315;
+inline constexpr int kFirstLineTop = 1575; // after the five empty lines printed first
+// Half-width advance of the fixed-pitch font (10.5 px), doubled to stay whole.
+inline constexpr int kCellTwice = 315;
+// Space kept between a rule and the nearest cell, so that no glyph touches a rule.
+inline constexpr int kMargin = 15;
+} // namespace panel
+
+enum class Column { Name, Symbol, AtomicNumber, MassNumber, AtomicMass, Abundance, Density };
+
+struct CellRange {
+    int first = 0; // both inclusive, counted from 0 at the panel's left edge
+    int last = 0;
+};
+
+// The cells that a value of `column` may occupy.
+CellRange cellsOf(Column column);
+
+// How many lines of a file the panel shows whole below the header.
+int visibleLines();
+
+struct IsotopeRow {
+    int a = 0;
+    Decimal mass; // u, as the source gives it
+    bool estimated = false;
+    Decimal fraction;        // mole fraction
+    std::string uncertainty; // in the last digits of `fraction`, or empty
+};
+
+struct ElementTable {
+    int z = 0;
+    std::string symbol;
+    std::string name;                   // Japanese, as the file is named
+    std::vector<std::string> nameLines; // the name as the table shows it, broken where too wide
+    std::vector<IsotopeRow> isotopes;   // by increasing A
+    Decimal density;
+    bool densityPerLitre = false; // `density` is in g/l (a gas), otherwise g/cm^3
+    Phase phase = Phase::Solid;
+    std::string form; // the allotrope the density is of, in Japanese, or empty
+};
+
+// The texts as they appear in their columns. Each throws tablegen::Error when the value
+// cannot be shown in its column as the tables require.
+std::string massText(const IsotopeRow& row);      // all digits that fit, at least 8 significant
+std::string abundanceText(const IsotopeRow& row); // per cent, uncertainty when it fits
+std::string densityText(const ElementTable& table); // g/cm^3
+
+// The file's lines in UTF-8, without terminators, trailing spaces left out.
+std::vector<std::string> layOut(const ElementTable& table);
+
+} // namespace tablegen

@@ -1,0 +1,70 @@
+// Readers for the published files the tables are made from: the AME2020 mass table,
+// the NIST SRD 144 listing of isotopic compositions, the table of Japanese element
+// names, and the element densities in GNU units' definitions file. Each reads one file
+// into plain values, exactly as written there; none of them rounds, converts or chooses.
+#pragma once
+
+#include "tools/tablegen/Decimal.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tablegen {
+
+// One nuclide of AME2020's mass table: the atomic mass in u, with its uncertainty.
+struct AtomicMass {
+    int z = 0;
+    int a = 0;
+    std::string symbol;
+    Decimal mass;        // u
+    Decimal uncertainty; // u
+    bool estimated = false; // AME2020 marks it as not derived from experiment alone
+};
+
+// (Z, A) to the nuclide's mass; isomers are not in the table, only ground states.
+using MassTable = std::map<std::pair<int, int>, AtomicMass>;
+
+// Throws tablegen::Error when the file cannot be read or a data line is malformed.
+MassTable readAme2020(const std::filesystem::path& file);
+
+// One isotope's share in the element's representative isotopic composition.
+struct Composition {
+    int a = 0;
+    Decimal fraction;        // mole fraction, 0 to 1
+    std::string uncertainty; // in the last digits of `fraction`; empty when exact ("1")
+};
+
+// Z to the isotopes that have a composition, by increasing A. Isotopes listed without
+// a composition are left out, and so are elements with none.
+using CompositionTable = std::map<int, std::vector<Composition>>;
+
+CompositionTable readSrd144(const std::filesystem::path& file);
+
+struct ElementName {
+    int z = 0;
+    std::string symbol;
+    std::string name; // Japanese, UTF-8
+    bool natural = false; // has a natural isotopic composition
+};
+
+// By increasing Z.
+std::vector<ElementName> readElementNames(const std::filesystem::path& file);
+
+enum class Phase { Gas, Liquid, Solid };
+
+// A density definition such as "hydrogendensity 0.08988 g/l".
+struct DensityEntry {
+    Decimal value;
+    bool gramsPerLitre = false; // otherwise g/cm^3
+    std::optional<Phase> phase; // from the heading of the part of the file it stands in
+};
+
+// Every definition in the file whose unit is g/l or g/cm^3, by its name; those under
+// the headings of gas, liquid or solid elements carry that phase.
+std::map<std::string, DensityEntry> readDensities(const std::filesystem::path& file);
+
+} // namespace tablegen
