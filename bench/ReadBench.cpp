@@ -1,0 +1,105 @@
+// Reading a data file: DataFile line by line against, on the same bytes already in memory,
+// one bulk iconv call (the target to beat) and a memchr scan for line ends (the limit).
+#include "Generate.h"
+
+#include "core/DataFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <iconv.h>
+#include <memory>
+
+namespace {
+
+enum class Kind { Japanese, Table };
+
+constexpr std::size_t kFileSize = 64 * bench::kMiB;
+
+struct Files {
+    bench::ScratchDir dir;
+    std::string japanese = bench::japaneseText(kFileSize);
+    std::string table = bench::tableText(kFileSize);
+    std::string japanesePath = dir.write("japanese.txt", japanese).string();
+    std::string tablePath = dir.write("table.txt", table).string();
+
+    const std::string& bytes(Kind kind) const { return kind == Kind::Japanese ? japanese : table; }
+    const std::string& path(Kind kind) const { return kind == Kind::Japanese ? japanesePath : tablePath; }
+};
+
+const Files& files()
+{
+    static const Files generated;
+    return generated;
+}
+
+void BM_DataFile(benchmark::State& state, Kind kind)
+{
+    const std::string& path = files().path(kind);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        core::DataFile file;
+        file.open(path);
+        while (!file.atEnd()) {
+            std::string line = file.readLine();
+            benchmark::DoNotOptimize(line.data());
+            ++lines;
+        }
+        file.close();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().bytes(kind).size()));
+    state.counters["lines"] = static_cast<double>(lines / state.iterations());
+}
+
+void BM_BulkIconv(benchmark::State& state, Kind kind)
+{
+    const std::string& bytes = files().bytes(kind);
+    const std::size_t capacity = bytes.size() * 2;
+    const auto out = std::make_unique<char[]>(capacity);
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        state.SkipWithError("no CP932 converter");
+        return;
+    }
+    for (auto _ : state) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(bytes.data());
+        std::size_t inLeft = bytes.size();
+        char* outPtr = out.get();
+        std::size_t outLeft = capacity;
+        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+            state.SkipWithError("iconv stopped");
+            break;
+        }
+        benchmark::DoNotOptimize(out.get());
+        benchmark::ClobberMemory();
+    }
+    iconv_close(cd);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+void BM_MemchrLineEnds(benchmark::State& state, Kind kind)
+{
+    const std::string& bytes = files().bytes(kind);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        const char* p = bytes.data();
+        const char* end = p + bytes.size();
+        while (const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
+            p = static_cast<const char*>(lf) + 1;
+            ++lines;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["lines"] = static_cast<double>(lines / state.iterations());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_DataFile, japanese, Kind::Japanese)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BulkIconv, japanese, Kind::Japanese)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemchrLineEnds, japanese, Kind::Japanese)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DataFile, table, Kind::Table)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BulkIconv, table, Kind::Table)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemchrLineEnds, table, Kind::Table)->Unit(benchmark::kMillisecond);
