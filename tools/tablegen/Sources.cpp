@@ -12,8 +12,12 @@ namespace {
 
 std::ifstream openSource(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::error_code error;
+    std::ifstream in;
+    // A folder opens as a stream too, one that only fails on the first read.
+    if (std::filesystem::is_regular_file(file, error))
+        in.open(file, std::ios::binary);
+    if (!in.is_open())
         throw Error("cannot read " + file.string());
     return in;
 }

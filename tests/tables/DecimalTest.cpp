@@ -1,0 +1,92 @@
+#include "tools/tablegen/Decimal.h"
+#include "tools/tablegen/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using tablegen::Decimal;
+
+struct RoundCase {
+    const char* name;
+    const char* value;
+    int fractionDigits;
+    const char* expected;
+};
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.name; }
+
+class DecimalRounding : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(DecimalRounding, GivesTheNearestValueWithTiesToEven)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(Decimal::parse(c.value).rounded(c.fractionDigits).toString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalRounding,
+    testing::Values(
+        RoundCase{"DownBelowHalf", "1.007825031894", 11, "1.00782503189"},
+        RoundCase{"UpAboveHalf", "1.007825031898", 11, "1.00782503190"},
+        RoundCase{"UpWhenDigitsFollowTheFive", "0.1251", 2, "0.13"},
+        RoundCase{"TieToEvenStaysDown", "0.125", 2, "0.12"},
+        RoundCase{"TieToEvenGoesUp", "0.135", 2, "0.14"},
+        RoundCase{"TrailingZerosAfterTheFiveAreATie", "0.12500", 2, "0.12"},
+        RoundCase{"CarryThroughNines", "9.9996", 3, "10.000"},
+        RoundCase{"CarryIntoANewWholeDigit", "99.95", 1, "100.0"},
+        RoundCase{"ToWholeTieToEven", "2.5", 0, "2"},
+        RoundCase{"ToWholeTieUp", "3.5", 0, "4"},
+        RoundCase{"SmallValueKeepsLeadingZeros", "0.0000499", 4, "0.0000"},
+        RoundCase{"MoreDigitsThanWrittenAddsNone", "1.5", 3, "1.5"},
+        RoundCase{"SameDigitsUnchanged", "238.050786936", 9, "238.050786936"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ShiftCase {
+    const char* name;
+    const char* value;
+    int places;
+    const char* expected;
+};
+
+void PrintTo(const ShiftCase& c, std::ostream* os) { *os << c.name; }
+
+class DecimalShift : public testing::TestWithParam<ShiftCase> {};
+
+TEST_P(DecimalShift, MovesThePointWithoutChangingAnyDigit)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(Decimal::parse(c.value).shifted(c.places).toString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalShift,
+    testing::Values(
+        ShiftCase{"MicroUnitsToUnits", "1007825.031898", -6, "1.007825031898"},
+        ShiftCase{"EstimatedWithoutFraction", "3030775.", -6, "3.030775"},
+        ShiftCase{"GramsPerLitreToPerCm3", "0.08988", -3, "0.00008988"},
+        ShiftCase{"FractionToPercent", "0.999885", 2, "99.9885"},
+        ShiftCase{"WholeToPercentAddsZeros", "1", 2, "100"},
+        ShiftCase{"OneDigitFractionToPercent", "0.5", 2, "50"},
+        ShiftCase{"KeepsTrailingZeros", "0.1000", 2, "10.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Decimal, CountsSignificantDigitsAsWritten)
+{
+    EXPECT_EQ(Decimal::parse("0.00008988").significantDigits(), 4);
+    EXPECT_EQ(Decimal::parse("12.0000000").significantDigits(), 9);
+    EXPECT_EQ(Decimal::parse("100").significantDigits(), 3);
+    EXPECT_EQ(Decimal::parse("0.000").significantDigits(), 0);
+    EXPECT_EQ(Decimal::parse("0.5").integerDigits(), 1);
+    EXPECT_EQ(Decimal::parse("238.05").integerDigits(), 3);
+}
+
+TEST(Decimal, RefusesWhatIsNotAPlainDecimalNumber)
+{
+    for (const char* text : {"", ".", "1.2.3", "-1", "1e5", " 1", "1,5", "*"})
+        EXPECT_THROW(Decimal::parse(text), tablegen::Error) << '"' << text << '"';
+}
+
+} // namespace

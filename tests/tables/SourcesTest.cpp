@@ -1,0 +1,165 @@
+#include "Scratch.h"
+
+#include "tools/tablegen/Error.h"
+#include "tools/tablegen/Sources.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace tablegen;
+
+// Lines of AME2020's fixed-width mass table, as it prints them.
+constexpr const char* kAmeHeader =
+    "1N-Z    N    Z   A  EL    O     MASS EXCESS           BINDING ENERGY/A        BETA-DECAY ENERGY               ATOMIC MASS\n"
+    "                                   (keV)                  (keV)                    (keV)                        (micro-u)\n";
+constexpr const char* kAmeHydrogen =
+    "  -1    0    1    1 H          7288.971064    0.000013      0.0        0.0     B-      *                    1 007825.031898    0.000014\n";
+constexpr const char* kAmeLithium3 =
+    "  -3    0    3    3 Li  -pp   28667.       2000.        -2267.       667.      B-      *                    3 030775.       2147.\n";
+
+std::string errorOf(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+TEST(Ame2020, ReadsAtomicMassesInUnitsExactly)
+{
+    tables_test::Scratch dir;
+    const auto file = dir.write("mass.txt", std::string("   a header the file opens with\n") + kAmeHeader + kAmeHydrogen);
+    const MassTable table = readAme2020(file);
+    ASSERT_EQ(table.size(), 1u);
+    const AtomicMass& h = table.at({1, 1});
+    EXPECT_EQ(h.symbol, "H");
+    EXPECT_EQ(h.mass.toString(), "1.007825031898");
+    EXPECT_EQ(h.uncertainty.toString(), "0.000000000014");
+    EXPECT_FALSE(h.estimated);
+}
+
+TEST(Ame2020, MarksValuesWrittenWithoutFractionDigitsAsEstimated)
+{
+    tables_test::Scratch dir;
+    const auto file = dir.write("mass.txt", std::string(kAmeHeader) + kAmeHydrogen + kAmeLithium3);
+    const AtomicMass& li3 = readAme2020(file).at({3, 3});
+    EXPECT_TRUE(li3.estimated);
+    EXPECT_EQ(li3.mass.toString(), "3.030775");
+}
+
+TEST(Ame2020, NamesTheLineThatIsNotOfTheTable)
+{
+    tables_test::Scratch dir;
+    const auto file = dir.write("mass.txt", std::string(kAmeHeader) + kAmeHydrogen + "this is no mass line\n");
+    EXPECT_NE(errorOf([&] { readAme2020(file); }).find("mass.txt:4:"), std::string::npos);
+}
+
+TEST(Ame2020, RefusesAFileWithoutTheTableOrAMissingFile)
+{
+    tables_test::Scratch dir;
+    const auto file = dir.write("mass.txt", kAmeHydrogen);
+    EXPECT_NE(errorOf([&] { readAme2020(file); }).find("no mass table"), std::string::npos);
+    EXPECT_NE(errorOf([&] { readAme2020(dir.path() / "absent.txt"); }).find("absent.txt"), std::string::npos);
+}
+
+constexpr const char* kSrd144 =
+    "Atomic Number = 1\nAtomic Symbol = H\nMass Number = 1\nRelative Atomic Mass = 1.00782503223(9)\n"
+    "Isotopic Composition = 0.999885(70)\nStandard Atomic Weight = [1.00784,1.00811]\nNotes = m\n\n"
+    "Atomic Number = 1\nAtomic Symbol = D\nMass Number = 2\nRelative Atomic Mass = 2.01410177812(12)\n"
+    "Isotopic Composition = 0.000115(70)\nStandard Atomic Weight = [1.00784,1.00811]\nNotes = m\n\n"
+    "Atomic Number = 1\nAtomic Symbol = T\nMass Number = 3\nRelative Atomic Mass = 3.0160492779(24)\n"
+    "Isotopic Composition =\nStandard Atomic Weight = [1.00784,1.00811]\nNotes = m\n\n"
+    "Atomic Number = 4\nAtomic Symbol = Be\nMass Number = 9\nRelative Atomic Mass = 9.012183065(82)\n"
+    "Isotopic Composition = 1\nStandard Atomic Weight = 9.0121831(5)\nNotes = \n\n"
+    "Atomic Number = 43\nAtomic Symbol = Tc\nMass Number = 97\nRelative Atomic Mass = 96.9063667(40)\n"
+    "Isotopic Composition =\nStandard Atomic Weight = [97]\nNotes = \n\n";
+
+TEST(Srd144, ReadsCompositionsWithTheirUncertaintiesAndSkipsIsotopesWithout)
+{
+    tables_test::Scratch dir;
+    const CompositionTable table = readSrd144(dir.write("srd144.txt", kSrd144));
+    ASSERT_EQ(table.size(), 2u) << "technetium has no composition and is left out";
+    const auto& hydrogen = table.at(1);
+    ASSERT_EQ(hydrogen.size(), 2u) << "tritium has no composition";
+    EXPECT_EQ(hydrogen[0].a, 1);
+    EXPECT_EQ(hydrogen[0].fraction.toString(), "0.999885");
+    EXPECT_EQ(hydrogen[0].uncertainty, "70");
+    EXPECT_EQ(hydrogen[1].a, 2) << "deuterium is listed as \"D\" but is hydrogen's";
+    const auto& beryllium = table.at(4);
+    ASSERT_EQ(beryllium.size(), 1u);
+    EXPECT_EQ(beryllium[0].fraction.toString(), "1");
+    EXPECT_EQ(beryllium[0].uncertainty, "");
+}
+
+TEST(Srd144, RefusesAMalformedUncertaintyNamingItsLine)
+{
+    tables_test::Scratch dir;
+    const auto file = dir.write("srd144.txt", "Atomic Number = 3\nMass Number = 6\nIsotopic Composition = 0.0759(4\n");
+    const std::string error = errorOf([&] { readSrd144(file); });
+    EXPECT_NE(error.find("srd144.txt:3:"), std::string::npos) << error;
+}
+
+TEST(ElementNames, ReadsEachElementAndWhetherItOccursNaturally)
+{
+    tables_test::Scratch dir;
+    const auto file = dir.write("names.tsv", "Z\tsymbol\tname_ja\tnatural_isotopic_composition\n"
+                                             "1\tH\t水素\tyes\n43\tTc\tテクネチウム\tno\n");
+    const auto names = readElementNames(file);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].name, "水素");
+    EXPECT_TRUE(names[0].natural);
+    EXPECT_EQ(names[1].symbol, "Tc");
+    EXPECT_FALSE(names[1].natural);
+}
+
+TEST(ElementNames, RefusesMalformedLines)
+{
+    tables_test::Scratch dir;
+    for (const char* line : {"1\tH\t水素\n", "1\tH\t水素\tperhaps\n", "x\tH\t水素\tyes\n"}) {
+        const auto file = dir.write("names.tsv", std::string("Z\tsymbol\tname_ja\tnatural\n") + line);
+        EXPECT_NE(errorOf([&] { readElementNames(file); }).find("names.tsv:2:"), std::string::npos) << line;
+    }
+}
+
+TEST(Densities, TakesThePhaseFromTheHeadingTheDefinitionStandsUnder)
+{
+    tables_test::Scratch dir;
+    const auto file = dir.write("definitions.units",
+                                "copperdensity           8.89 g/cm^3             # IACS\n"
+                                "# Density of the elements\n#\n"
+                                "# Note some elements occur in multiple forms (allotropes) with different\n"
+                                "# densities, and they are accordingly listed multiple times.\n\n"
+                                "# Density of gas phase elements at STP\n\n"
+                                "hydrogendensity            0.08988 g/l\n\n"
+                                "# Density of liquid phase elements near room temperature\n\n"
+                                "mercurydensity            13.534 g/cm^3\n\n"
+                                "# Density of solid elements near room temperature\n\n"
+                                "carbon_graphite_density    2.267 g/cm^3  \n"
+                                "carbon_amorphous_density   1.95 g/cm^3   # average value\n\n"
+                                "# A few alternate names\n\n"
+                                "graphitedensity carbon_graphite_density\n\n"
+                                "# Predicted density of elements that have not been made in sufficient\n"
+                                "# quantities for measurement.\n\n"
+                                "astatinedensity            6.35 g/cm^3\n"
+                                "ouncecopper             oz / ft^2 copperdensity\n");
+    const auto densities = readDensities(file);
+    EXPECT_EQ(densities.size(), 6u);
+    EXPECT_EQ(densities.at("hydrogendensity").value.toString(), "0.08988");
+    EXPECT_TRUE(densities.at("hydrogendensity").gramsPerLitre);
+    EXPECT_EQ(densities.at("hydrogendensity").phase, Phase::Gas);
+    EXPECT_EQ(densities.at("mercurydensity").phase, Phase::Liquid);
+    EXPECT_FALSE(densities.at("mercurydensity").gramsPerLitre);
+    EXPECT_EQ(densities.at("carbon_graphite_density").phase, Phase::Solid);
+    EXPECT_EQ(densities.at("carbon_amorphous_density").value.toString(), "1.95");
+    EXPECT_EQ(densities.at("copperdensity").phase, std::nullopt);
+    EXPECT_EQ(densities.at("astatinedensity").phase, std::nullopt) << "predicted values are no phase's";
+    EXPECT_EQ(densities.count("graphitedensity"), 0u) << "an alias has no value of its own";
+}
+
+} // namespace
