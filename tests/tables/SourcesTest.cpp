@@ -48,7 +48,8 @@ TEST(Ame2020, MarksValuesWrittenWithoutFractionDigitsAsEstimated)
 {
     tables_test::Scratch dir;
     const auto file = dir.write("mass.txt", std::string(kAmeHeader) + kAmeHydrogen + kAmeLithium3);
-    const AtomicMass& li3 = readAme2020(file).at({3, 3});
+    const MassTable table = readAme2020(file);
+    const AtomicMass& li3 = table.at({3, 3});
     EXPECT_TRUE(li3.estimated);
     EXPECT_EQ(li3.mass.toString(), "3.030775");
 }
