@@ -1,0 +1,94 @@
+// The program's entry: builds Form1, raises its Load event, shows the window and runs
+// the event loop. Any failure inside a handler is shown to the user, then the program
+// ends with a non-zero status; when Load fails the window is never shown. The program
+// takes no command line of its own; it reads the folder "Valmoren" in the working directory.
+#include "core/Ports.h"
+#include "ui/Failure.h"
+#include "ui/Form1.h"
+
+#include <QApplication>
+
+#include <exception>
+
+namespace app {
+
+namespace {
+constexpr int kSuccessStatus = 0;
+constexpr int kFailureStatus = 1;
+} // namespace
+
+// The one QApplication, and the core's Application: endProgram ends the event loop, and
+// no user input is delivered after that, so no further handler runs.
+class Application final : public QApplication, public core::Application {
+public:
+    Application(int& argc, char** argv)
+        : QApplication(argc, argv)
+    {
+    }
+
+    void endProgram() override { end(kSuccessStatus); }
+
+    // Every event reaches its handler through here, so this is where a handler's failure
+    // arrives: it is shown, and the program ends.
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (m_ending && (event->isInputEvent() || event->type() == QEvent::Close))
+            return true;
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& failure) {
+            fail(&failure);
+        } catch (...) {
+            fail(nullptr);
+        }
+        return true;
+    }
+
+private:
+    void fail(const std::exception* failure)
+    {
+        // The message's own events pass through here too; a second failure while it is
+        // up shows nothing more.
+        if (!m_failing) {
+            m_failing = true;
+            ui::showFailure(failure);
+        }
+        end(kFailureStatus);
+    }
+
+    void end(int status)
+    {
+        if (m_ending)
+            return;
+        m_ending = true;
+        QCoreApplication::exit(status);
+    }
+
+    bool m_ending = false;
+    bool m_failing = false;
+};
+
+// Load runs before the event loop, so its failure is caught here rather than in notify.
+int run(Application& application)
+{
+    ui::Form1 form(application);
+    try {
+        form.formLoad();
+    } catch (const std::exception& failure) {
+        ui::showFailure(&failure);
+        return kFailureStatus;
+    } catch (...) {
+        ui::showFailure(nullptr);
+        return kFailureStatus;
+    }
+    form.show();
+    return QApplication::exec();
+}
+
+} // namespace app
+
+int main(int argc, char** argv)
+{
+    app::Application application(argc, argv);
+    return app::run(application);
+}

@@ -1,0 +1,39 @@
+#include "ui/Failure.h"
+
+#include "core/Error.h"
+
+#include <QMessageBox>
+
+namespace ui {
+
+QString programTitle()
+{
+    return QStringLiteral("  Valmoren table");
+}
+
+QString failureText(const std::exception* failure)
+{
+    QString what;
+    if (dynamic_cast<const core::Error*>(failure))
+        what = QString::fromUtf8(failure->what()); // already written for the user, in Japanese
+    else if (failure)
+        what = QStringLiteral("予期しないエラーが起きました（%1）").arg(QString::fromUtf8(failure->what()));
+    else
+        what = QStringLiteral("予期しないエラーが起きました");
+    return what + QStringLiteral("\n\nプログラムを終了します。");
+}
+
+std::unique_ptr<QMessageBox> makeFailureBox(const std::exception* failure, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, programTitle(), failureText(failure),
+                                             QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+void showFailure(const std::exception* failure)
+{
+    makeFailureBox(failure)->exec();
+}
+
+} // namespace ui

@@ -1,0 +1,45 @@
+// File1, the list of data files: the names a DataFolder gives, one a row, single
+// selection, in the fixed-pitch list font. It raises click() whenever the user selects
+// an entry (mouse, arrow keys, typing the start of a name), never when it fills itself.
+// It reads the folder only in setFolder and refresh; it opens no file.
+#pragma once
+
+#include "core/DataFolder.h"
+#include "core/Ports.h"
+#include "ui/Geometry.h"
+
+#include <QListWidget>
+
+#include <optional>
+#include <string>
+
+namespace ui {
+
+class FileList : public QListWidget, public core::FileList {
+    Q_OBJECT
+
+public:
+    explicit FileList(const Geometry& geometry, QWidget* parent = nullptr);
+
+    // Throw core::Error when the folder cannot be read.
+    void setFolder(const std::string& name) override;
+    void refresh() override;
+    // The selected entry's name as stored on disk, or "" when nothing is selected.
+    std::string selectedName() const override;
+
+signals:
+    // The Click event: an entry has been selected.
+    void click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void fill();
+    void selectionChanged();
+
+    std::optional<core::DataFolder> m_folder;
+    bool m_filling = false;
+};
+
+} // namespace ui

@@ -1,0 +1,42 @@
+// The window's four font families, each followed by the free fonts that stand in for it
+// on a system without it (Debian's fonts-ipafont-gothic, fonts-noto-cjk and
+// fonts-motoya-l-maruberi), and the fonts of the design built from them at the
+// geometry's dpi. Qt takes the first family of a list that is installed.
+#pragma once
+
+#include "ui/Geometry.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace ui {
+
+enum class Face {
+    Meiryo,       // "メイリオ", the window font: a Japanese UI sans
+    MsGothic,     // "ＭＳ ゴシック": fixed pitch, full-width twice as wide as half-width
+    MsPGothic,    // "ＭＳ Ｐゴシック": proportional gothic
+    HgMaruGothic, // "HG丸ｺﾞｼｯｸM-PRO": rounded gothic
+};
+
+struct FontSpec {
+    Face face = Face::Meiryo;
+    qreal points = 0;
+    int weight = 400;
+};
+
+// The design's fonts.
+inline constexpr FontSpec kWindowFont{Face::Meiryo, 14.25, 400};
+inline constexpr FontSpec kSuperscriptFont{Face::Meiryo, 9.75, 400};
+inline constexpr FontSpec kPanelFont{Face::MsGothic, 15.75, 400};
+inline constexpr FontSpec kListFont{Face::MsGothic, 15.75, 400};
+inline constexpr FontSpec kHintFont{Face::MsPGothic, 14.25, 700};
+inline constexpr FontSpec kButtonFont{Face::HgMaruGothic, 14.25, 400};
+inline constexpr FontSpec kHeadingFont{Face::HgMaruGothic, 21.75, 400};
+inline constexpr FontSpec kCaptionFont{Face::HgMaruGothic, 15.75, 400};
+
+// The design's family first, then its substitutes, most faithful first.
+QStringList families(Face face);
+
+QFont makeFont(const Geometry& geometry, const FontSpec& spec);
+
+} // namespace ui

@@ -1,0 +1,187 @@
+#include "ui/Form1.h"
+
+#include "ui/Colours.h"
+#include "ui/Drawing.h"
+#include "ui/Failure.h"
+#include "ui/FileList.h"
+#include "ui/Fonts.h"
+#include "ui/PrintPanel.h"
+#include "ui/TableHeader.h"
+#include "ui/WindowHints.h"
+
+#ifdef VALMOREN_HAVE_ASSETS
+#include "assets/Pictures.h"
+#endif
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+namespace ui {
+
+namespace {
+
+// A fixed dialog frame: title and close box, no minimise or maximise box.
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+const QString kByeTip = QStringLiteral("   ---  Bye  ---   ");
+
+QLabel& addLabel(QWidget& form, const Geometry& geometry, const char* name, const QString& text,
+                 layout::TwipsPoint at, const FontSpec& font, ColourValue textColour)
+{
+    auto* label = new QLabel(text, &form);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(makeFont(geometry, font));
+    label->setFocusPolicy(Qt::NoFocus);
+    setColour(*label, QPalette::WindowText, textColour);
+    label->move(geometry.point(at.x, at.y));
+    label->adjustSize();
+    return *label;
+}
+
+QPushButton& addButton(QWidget& form, const Geometry& geometry, const char* name, const QString& text,
+                       const layout::TwipsRect& rect)
+{
+    auto* button = new QPushButton(text, &form);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(makeFont(geometry, kButtonFont));
+    button->setGeometry(geometry.rect(rect));
+    button->setToolTip(kByeTip);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    // A coloured button: under Fusion a palette colour comes out as a lighter tint, while
+    // a style sheet with a border of its own shows the colour exactly.
+    const QPalette palette = button->palette();
+    const QString face = colour(kLightYellow, palette).name();
+    const QString light = colour(kLightYellow, palette).lighter(110).name();
+    const QString dark = colour(kLightYellow, palette).darker(160).name();
+    const QString foreground = colour(kButtonText, palette).name();
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: %1; color: %4; border-width: 2px; border-style: solid;"
+        " border-color: %2 %3 %3 %2; }"
+        "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
+        "QPushButton:focus { outline: 1px dotted %4; }")
+                              .arg(face, light, dark, foreground));
+    return *button;
+}
+
+} // namespace
+
+Form1::Form1(core::Application& application, QWidget* parent)
+    : QWidget(parent, kFrame)
+    , m_geometry(Geometry::ofScreen(screen()))
+    , m_picture1(createPicture1())
+    , m_file1(createFile1())
+    , m_viewer(*m_picture1, *m_file1, application)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(programTitle());
+    setFont(makeFont(m_geometry, kWindowFont));
+    setAutoFillBackground(true);
+    setColour(*this, QPalette::Window, kButtonFace);
+#ifdef VALMOREN_HAVE_ASSETS
+    setWindowIcon(assets::windowIcon());
+#endif
+
+    const QSize client = m_geometry.rect(layout::kClientArea).size();
+    setFixedSize(client);
+    QRect placed(QPoint(0, 0), client);
+    if (const QScreen* where = screen())
+        placed.moveCenter(where->availableGeometry().center());
+    setGeometry(placed);
+
+    QPushButton& command3 = addButton(*this, m_geometry, "Command3", QStringLiteral("クリア"), layout::kCommand3);
+    QPushButton& command1 = addButton(*this, m_geometry, "Command1", QStringLiteral("終 了"), layout::kCommand1);
+
+    auto* picture2 = new QLabel(this);
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    picture2->setFocusPolicy(Qt::StrongFocus);
+    picture2->setGeometry(m_geometry.rect(layout::kPicture2));
+#ifdef VALMOREN_HAVE_ASSETS
+    const QPixmap dog(QString::fromLatin1(assets::dogPath));
+    if (!dog.isNull()) {
+        picture2->setPixmap(dog);
+        picture2->resize(dog.deviceIndependentSize().toSize());
+    }
+#endif
+
+    addLabel(*this, m_geometry, "Label4", QStringLiteral("Ｚ-元素名"), layout::kLabel4, kHintFont, kBlue);
+    addLabel(*this, m_geometry, "Label1", QStringLiteral("Darvelin. 放射線計測の理論と演習，現代工学社"),
+             layout::kLabel1, kWindowFont, kButtonText);
+    QLabel& label23 = addLabel(*this, m_geometry, "Label23",
+                               QStringLiteral("データ出典：アイソトープ手帳 (11版)，日本アイソトープ協会"),
+                               layout::kLabel23, kWindowFont, kWindowText);
+    label23.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    addLabel(*this, m_geometry, "Label22", QStringLiteral("天然同位元素のデータ表"), layout::kLabel22,
+             kHeadingFont, kBlue);
+    addLabel(*this, m_geometry, "Label3", QStringLiteral("データファイル"), layout::kLabel3, kCaptionFont, kBlue);
+
+    // Keyboard order by tab index: File1 0, Picture1 1, Command1 3, Picture2 6, Command3 7.
+    setTabOrder(m_file1, m_picture1);
+    setTabOrder(m_picture1, &command1);
+    setTabOrder(&command1, picture2);
+    setTabOrder(picture2, &command3);
+    m_file1->setFocus(Qt::OtherFocusReason);
+
+    connect(m_file1, &FileList::click, this, &Form1::file1Click);
+    connect(&command3, &QPushButton::clicked, this, &Form1::command3Click);
+    connect(&command1, &QPushButton::clicked, this, &Form1::command1Click);
+}
+
+PrintPanel* Form1::createPicture1()
+{
+    // Shape1 is made first so that it lies behind the panel it frames.
+    auto* shape1 = new Shape(this, m_geometry.rect(layout::kShape1), kWindowText);
+    shape1->setObjectName(QStringLiteral("Shape1"));
+    auto* picture1 = new PrintPanel(m_geometry, this);
+    buildTableHeader(*picture1, m_geometry);
+    return picture1;
+}
+
+FileList* Form1::createFile1()
+{
+    return new FileList(m_geometry, this);
+}
+
+void Form1::formLoad()
+{
+    m_viewer.onLoad();
+}
+
+void Form1::file1Click()
+{
+    m_viewer.onFileClick();
+}
+
+void Form1::command3Click()
+{
+    m_viewer.onClearClick();
+}
+
+void Form1::command1Click()
+{
+    m_viewer.onExitClick();
+}
+
+void Form1::formUnload()
+{
+    m_viewer.onUnload();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    skipTaskbar(*this);
+    QWidget::showEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    formUnload();
+    event->accept();
+}
+
+} // namespace ui

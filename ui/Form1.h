@@ -1,0 +1,59 @@
+// Form1, the program's only window: every control at its place, and the five events
+// of the window, each forwarded to the TableViewer it owns and to nothing else:
+//
+//   Load of Form1        formLoad()      -> onLoad       (the program's entry calls it before show)
+//   Click of File1       file1Click()    -> onFileClick  (FileList::click: an entry selected)
+//   Click of Command3    command3Click() -> onClearClick ("クリア")
+//   Click of Command1    command1Click() -> onExitClick  ("終 了")
+//   Unload of Form1      formUnload()    -> onUnload     (closeEvent: the close box)
+//
+// It catches nothing: a failure leaves the handler for the application to report.
+#pragma once
+
+#include "core/TableViewer.h"
+#include "ui/Geometry.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+class FileList;
+class PrintPanel;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(core::Application& application, QWidget* parent = nullptr);
+
+    const Geometry& twipsGeometry() const { return m_geometry; }
+    PrintPanel& picture1() const { return *m_picture1; }
+    FileList& file1() const { return *m_file1; }
+
+public slots:
+    void formLoad();
+
+private slots:
+    void file1Click();
+    void command3Click();
+    void command1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void formUnload();
+    PrintPanel* createPicture1();
+    FileList* createFile1();
+
+    Geometry m_geometry;
+    PrintPanel* m_picture1 = nullptr;
+    FileList* m_file1 = nullptr;
+    core::TableViewer m_viewer;
+};
+
+} // namespace ui

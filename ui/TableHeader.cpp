@@ -1,0 +1,106 @@
+#include "ui/TableHeader.h"
+
+#include "ui/Colours.h"
+#include "ui/Drawing.h"
+#include "ui/Fonts.h"
+#include "ui/PrintPanel.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+struct HeaderLabel {
+    const char* name;
+    const char* text; // UTF-8
+    layout::TwipsPoint at;
+};
+
+constexpr HeaderLabel kHeaderLabels[] = {
+    {"Label5", "元 素 名", layout::kLabel5},
+    {"Label9", "元素記号", layout::kLabel9},
+    {"Label6", "原子番号", layout::kLabel6},
+    {"Label10", "Z", layout::kLabel10},
+    {"Label7", "質 量 数", layout::kLabel7},
+    {"Label11", "A", layout::kLabel11},
+    {"Label8", "原子質量", layout::kLabel8},
+    {"Label12", "(u)", layout::kLabel12},
+    {"Label14", "天然存在比", layout::kLabel14},
+    {"Label15", "(%)", layout::kLabel15},
+    {"Label16", "天然元素の密度", layout::kLabel16},
+};
+
+struct HeaderRule {
+    const char* name;
+    layout::Rule rule;
+    ColourValue colour;
+};
+
+constexpr HeaderRule kHeaderRules[] = {
+    {"Line1", layout::kLine1, kGrey}, {"Line9", layout::kLine9, kGrey},
+    {"Line2", layout::kLine2, kGrey}, {"Line3", layout::kLine3, kGrey},
+    {"Line4", layout::kLine4, kGrey}, {"Line6", layout::kLine6, kGrey},
+    {"Line8", layout::kLine8, kWindowText},
+};
+
+QLabel& addLabel(QWidget& surface, const Geometry& geometry, const char* name, const char* text,
+                 layout::TwipsPoint at, const QFont& font)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), &surface);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFocusPolicy(Qt::NoFocus);
+    setColour(*label, QPalette::WindowText, kButtonText);
+    label->move(geometry.point(at.x, at.y));
+    label->adjustSize();
+    return *label;
+}
+
+} // namespace
+
+void buildTableHeader(PrintPanel& panel, const Geometry& geometry)
+{
+    QWidget& surface = panel.surface();
+    const QFont windowFont = makeFont(geometry, kWindowFont);
+    for (const HeaderLabel& label : kHeaderLabels)
+        addLabel(surface, geometry, label.name, label.text, label.at, windowFont);
+    QLabel& unit = addLabel(surface, geometry, "Label17", "(g/cm )", layout::kLabel17, windowFont);
+
+    // The superscript stands in the gap of "(g/cm )", at the same top. With a substitute
+    // window font the gap is not where the designed position puts it, so the "3" is
+    // centred on the space of the text instead.
+    const QFont superscriptFont = makeFont(geometry, kSuperscriptFont);
+    QLabel& three = addLabel(surface, geometry, "Label18", "3", layout::kLabel18, superscriptFont);
+    const QFontMetricsF unitMetrics(windowFont);
+    const qreal gapCentre = unitMetrics.horizontalAdvance(QStringLiteral("(g/cm"))
+                            + unitMetrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+    const qreal inkCentre = QFontMetricsF(superscriptFont).tightBoundingRect(three.text()).center().x();
+    three.move(unit.x() + static_cast<int>(std::lround(gapCentre - inkCentre)), unit.y());
+
+    for (const HeaderRule& rule : kHeaderRules) {
+        auto* line = new Line(&surface, geometry.point(rule.rule.from.x, rule.rule.from.y),
+                              geometry.point(rule.rule.to.x, rule.rule.to.y), rule.colour);
+        line->setObjectName(QString::fromLatin1(rule.name));
+    }
+}
+
+std::array<int, 6> columnRuleXs(const Geometry& geometry)
+{
+    std::array<int, 6> xs{};
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        xs[i] = geometry.pixels(layout::kColumnRules[i].from.x);
+    return xs;
+}
+
+int headerRuleY(const Geometry& geometry)
+{
+    return geometry.pixels(layout::kLine8.from.y);
+}
+
+} // namespace ui
