@@ -88,7 +88,7 @@ TEST(Generator, WritesShiftJisWithCrLfAfterEveryLine)
             EXPECT_EQ(bytes[i - 1], '\r') << "at byte " << i;
         }
     }
-    EXPECT_EQ(lines, 6u);
+    EXPECT_EQ(lines, 7u);
 
     tables_test::Scratch out;
     const auto written = writeTables(tables, out.path() / "Valmoren");

@@ -161,9 +161,10 @@ TEST(LayOut, PutsEachValueOfHydrogenInItsColumnAndANoteBelow)
         "     水素          H         1        1      1.00782503190  99.9885(70)    0.00008988",
         "                                      2      2.01410177784   0.0115(70)",
         "",
-        "密度                                                                      気体, 0℃",
-        "                                                                          101.325 kPa",
-        "出典                                       AME2020         IUPAC 2009     GNU units",
+        " 密度                                                                      気体, 0℃",
+        "                                                                           101.325 kPa",
+        "",
+        " 出典                                       AME2020         IUPAC 2009     GNU units",
     };
     EXPECT_EQ(layOut(hydrogen()), expected);
 }
@@ -219,18 +220,18 @@ TEST(LayOut, NotesEstimatedMassesAndTheAllotropeOfTheDensity)
     table.form = "黒鉛";
     const auto lines = layOut(table);
     EXPECT_EQ(cells(lines[1], 43, 57), "  2.0141017778#");
-    EXPECT_EQ(cells(lines[3], 43, 57), toCp932("#は推定値"));
-    EXPECT_EQ(cells(lines[4], 74, 86), toCp932("黒鉛"));
-    EXPECT_EQ(cells(lines[5], 74, 86), toCp932("室温付近"));
+    EXPECT_EQ(cells(lines[3], 43, 57), toCp932(" #は推定値"));
+    EXPECT_EQ(cells(lines[4], 74, 86), toCp932(" 黒鉛"));
+    EXPECT_EQ(cells(lines[5], 74, 86), toCp932(" 室温付近"));
 }
 
 TEST(LayOut, RefusesMoreLinesThanThePanelShows)
 {
     ElementTable table = hydrogen();
-    while (table.isotopes.size() < 13)
+    while (table.isotopes.size() < 12)
         table.isotopes.push_back(isotope(static_cast<int>(table.isotopes.size()) + 1, "3.0160492779", "0", ""));
-    EXPECT_NO_THROW(layOut(table)) << "13 isotopes and the note make 17 lines";
-    table.isotopes.push_back(isotope(14, "14.003241988", "0", ""));
+    EXPECT_NO_THROW(layOut(table)) << "12 isotopes and the note make 17 lines";
+    table.isotopes.push_back(isotope(13, "13.003354835", "0", ""));
     EXPECT_THROW(layOut(table), Error);
 }
 

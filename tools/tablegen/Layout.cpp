@@ -9,7 +9,7 @@ namespace tablegen {
 
 namespace {
 
-constexpr int kColumns = 7;
+constexpr int kColumns = static_cast<int>(ui::layout::kColumnRules.size()) + 1;
 
 // Whole digits the decimal columns make room for before the point: A up to 238, 100 %,
 // and densities up to 22.59 g/cm^3.
@@ -80,8 +80,9 @@ public:
         m_cells = at + width;
     }
 
-    // Left-aligned in its column.
-    void putLeft(std::string_view text, Column column) { put(cellsOf(column).first, text, column); }
+    // Left-aligned in its column, one cell in, so that it keeps clear of the rule or
+    // the panel's frame.
+    void putIndented(std::string_view text, Column column) { put(cellsOf(column).first + 1, text, column); }
 
     // Centred in its column, any odd cell left over going to the right.
     void putCentred(std::string_view text, Column column)
@@ -120,8 +121,8 @@ int integerEnd(Column column)
 CellRange cellsOf(Column column)
 {
     const int i = index(column);
-    const int left = i == 0 ? 0 : panel::kRules[i - 1];
-    const int right = i == kColumns - 1 ? panel::kInnerWidth : panel::kRules[i];
+    const int left = i == 0 ? 0 : panel::rule(static_cast<std::size_t>(i - 1));
+    const int right = i == kColumns - 1 ? panel::kInnerWidth : panel::rule(static_cast<std::size_t>(i));
     CellRange cells;
     // Cell k spans [k, k + 1) half-width advances. The panel's own left edge needs no
     // margin: there is no rule to touch.
@@ -215,30 +216,31 @@ std::vector<std::string> layOut(const ElementTable& table)
     lines.emplace_back();
     if (anyEstimated) {
         LineBuilder line;
-        line.putLeft(kEstimatedNote, Column::AtomicMass);
+        line.putIndented(kEstimatedNote, Column::AtomicMass);
         lines.push_back(line.text());
     }
     {
         LineBuilder line;
-        line.putLeft(kDensityLabel, Column::Name);
+        line.putIndented(kDensityLabel, Column::Name);
         switch (table.phase) {
-        case Phase::Gas: line.putLeft(kGas, Column::Density); break;
-        case Phase::Liquid: line.putLeft(kLiquid, Column::Density); break;
-        case Phase::Solid: line.putLeft(table.form.empty() ? kSolid : std::string_view(table.form), Column::Density); break;
+        case Phase::Gas: line.putIndented(kGas, Column::Density); break;
+        case Phase::Liquid: line.putIndented(kLiquid, Column::Density); break;
+        case Phase::Solid: line.putIndented(table.form.empty() ? kSolid : std::string_view(table.form), Column::Density); break;
         }
         lines.push_back(line.text());
     }
     {
         LineBuilder line;
-        line.putLeft(table.phase == Phase::Gas ? kGasPressure : kRoomTemperature, Column::Density);
+        line.putIndented(table.phase == Phase::Gas ? kGasPressure : kRoomTemperature, Column::Density);
         lines.push_back(line.text());
     }
+    lines.emplace_back();
     {
         LineBuilder line;
-        line.putLeft(kSourceLabel, Column::Name);
-        line.putLeft(kMassSource, Column::AtomicMass);
-        line.putLeft(kAbundanceSource, Column::Abundance);
-        line.putLeft(kDensitySource, Column::Density);
+        line.putIndented(kSourceLabel, Column::Name);
+        line.putIndented(kMassSource, Column::AtomicMass);
+        line.putIndented(kAbundanceSource, Column::Abundance);
+        line.putIndented(kDensitySource, Column::Density);
         lines.push_back(line.text());
     }
     if (static_cast<int>(lines.size()) > visibleLines())

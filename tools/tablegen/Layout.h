@@ -6,7 +6,9 @@
 
 #include "tools/tablegen/Decimal.h"
 #include "tools/tablegen/Sources.h"
+#include "ui/Layout.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,18 +16,24 @@
 namespace tablegen {
 
 // The panel, in twips (1/1440 inch; 15 twips make a pixel at 96 dpi), with the origin
-// at its inner top-left corner.
+// at its inner top-left corner: the window's own layout, and the panel font's cells.
 namespace panel {
-// The column rules, left to right; the last column runs to the inner right edge.
-inline constexpr int kRules[] = {2400, 3840, 5280, 6720, 9240, 11520};
-inline constexpr int kInnerWidth = 13785;  // 13815 less the one-pixel border on each side
-inline constexpr int kInnerHeight = 7065;  // 7095 less the border
-inline constexpr int kLineHeight = 315;
-inline constexpr int kFirstLineTop = 1575; // after the five empty lines printed first
-// Half-width advance of the fixed-pitch font (10.5 px), doubled to stay whole.
+inline constexpr int kTwipsPerPixel = 15; // the tables are laid out for 96 dpi
+inline constexpr int kBorder = ui::layout::kPanelBorderPixels * kTwipsPerPixel;
+inline constexpr int kInnerWidth = ui::layout::kPicture1.width - 2 * kBorder;
+inline constexpr int kInnerHeight = ui::layout::kPicture1.height - 2 * kBorder;
+inline constexpr int kLineHeight = ui::layout::kLineHeight;
+inline constexpr int kFirstLineTop = 5 * kLineHeight; // after the five empty lines printed first
+// A half-width cell of the fixed-pitch 15.75 pt panel font is half its em of 315 twips
+// (10.5 px); kept doubled to stay whole.
 inline constexpr int kCellTwice = 315;
 // Space kept between a rule and the nearest cell, so that no glyph touches a rule.
-inline constexpr int kMargin = 15;
+inline constexpr int kMargin = kTwipsPerPixel;
+// The column rules' x, left to right; the last column runs to the inner right edge.
+inline constexpr int rule(std::size_t i)
+{
+    return ui::layout::kColumnRules[i].from.x;
+}
 } // namespace panel
 
 enum class Column { Name, Symbol, AtomicNumber, MassNumber, AtomicMass, Abundance, Density };
