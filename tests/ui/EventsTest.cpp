@@ -1,0 +1,218 @@
+// The five events through the real TableViewer, a real data folder in a scratch working
+// directory, and the window offscreen: what the user sees in the list and the panel.
+#include "Fixture.h"
+
+#include "core/Error.h"
+#include "ui/FileList.h"
+#include "ui/Form1.h"
+#include "ui/PrintPanel.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fixture::DataDirectory;
+using fixture::RecordingApplication;
+
+const std::vector<std::string> kHydrogen{
+    "     水素           H         1        1      1.00782503190  99.9885(70)    0.00008988",
+    "                                      2      2.01410177784   0.0115(70)",
+};
+const std::vector<std::string> kHelium{
+    "     ヘリウム       He        2        3      3.0160293201    0.000134(3)   0.0001785",
+    "                                      4      4.00260325413  99.999866(3)",
+};
+const std::vector<std::string> kNeon{"     ネオン         Ne       10       20     19.9924401762   90.48(3)"};
+
+class Events : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        directory.writeTable("1-水素", kHydrogen);
+        directory.writeTable("2-ヘリウム", kHelium);
+        directory.writeTable("10-ネオン", kNeon);
+    }
+
+    // Builds, loads and shows the window, as the program's entry does.
+    void start()
+    {
+        form = std::make_unique<ui::Form1>(application);
+        form->formLoad();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    ui::FileList& list() const { return form->file1(); }
+    ui::PrintPanel& panel() const { return form->picture1(); }
+
+    QStringList names() const
+    {
+        QStringList shown;
+        for (int row = 0; row < list().count(); ++row)
+            shown << list().item(row)->text();
+        return shown;
+    }
+
+    // The panel's lines as the user reads them, each at its line's top in pixels.
+    std::vector<std::pair<qint64, std::string>> shownLines() const
+    {
+        std::vector<std::pair<qint64, std::string>> lines;
+        for (const auto& line : panel().printedLines())
+            lines.emplace_back(panel().lineTop(line.y), line.text.toStdString());
+        return lines;
+    }
+
+    static std::vector<std::pair<qint64, std::string>> expected(const std::vector<std::string>& file)
+    {
+        std::vector<std::pair<qint64, std::string>> lines;
+        qint64 top = 105; // below five empty lines
+        for (const std::string& line : file) {
+            lines.emplace_back(top, line);
+            top += 21;
+        }
+        return lines;
+    }
+
+    void clickRow(int row)
+    {
+        const QRect cell = list().visualItemRect(list().item(row));
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    void click(const char* button)
+    {
+        auto* found = form->findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_NE(found, nullptr);
+        QTest::mouseClick(found, Qt::LeftButton);
+    }
+
+    DataDirectory directory;
+    RecordingApplication application;
+    std::unique_ptr<ui::Form1> form;
+};
+
+TEST_F(Events, LoadListsTheDataFilesInNaturalOrderWithNothingSelected)
+{
+    start();
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("1-水素"), QStringLiteral("2-ヘリウム"), QStringLiteral("10-ネオン")}));
+    EXPECT_TRUE(list().selectedItems().isEmpty());
+    EXPECT_TRUE(panel().printedLines().empty());
+    EXPECT_EQ(panel().printY(), 0);
+}
+
+TEST_F(Events, ClickingANameShowsItsFileBelowTheHeader)
+{
+    start();
+    clickRow(1);
+    EXPECT_EQ(shownLines(), expected(kHelium));
+    clickRow(0);
+    EXPECT_EQ(shownLines(), expected(kHydrogen)) << "nothing of the first file is left";
+}
+
+TEST_F(Events, TheFirstArrowPressShowsTheFirstFileAndTheNextOnesStepThrough)
+{
+    start();
+    ASSERT_EQ(QApplication::focusWidget(), &list());
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(shownLines(), expected(kHydrogen));
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(shownLines(), expected(kHelium));
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(shownLines(), expected(kNeon));
+    QTest::keyClick(&list(), Qt::Key_Up);
+    EXPECT_EQ(shownLines(), expected(kHelium));
+}
+
+TEST_F(Events, TypingTheStartOfANameShowsThatFile)
+{
+    start();
+    QTest::keyClicks(&list(), QStringLiteral("10"));
+    ASSERT_EQ(list().selectedItems().size(), 1);
+    EXPECT_EQ(list().selectedName(), "10-ネオン");
+    EXPECT_EQ(shownLines(), expected(kNeon));
+}
+
+TEST_F(Events, ClearEmptiesThePanelAndReadsTheFolderAgain)
+{
+    start();
+    clickRow(0);
+    ASSERT_FALSE(panel().printedLines().empty());
+    directory.remove("2-ヘリウム");
+    directory.writeTable("3-リチウム", {"     リチウム"});
+    click("Command3");
+    EXPECT_TRUE(panel().printedLines().empty());
+    EXPECT_EQ(panel().printY(), 0);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("1-水素"), QStringLiteral("3-リチウム"), QStringLiteral("10-ネオン")}));
+    EXPECT_TRUE(list().selectedItems().isEmpty());
+    // and the keyboard starts again from the top
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(shownLines(), expected(kHydrogen));
+}
+
+TEST_F(Events, AnEmptyFolderGivesAnEmptyListAndClearStillWorks)
+{
+    directory.remove("1-水素");
+    directory.remove("2-ヘリウム");
+    directory.remove("10-ネオン");
+    start();
+    EXPECT_EQ(list().count(), 0);
+    QTest::keyClick(&list(), Qt::Key_Down);
+    click("Command3");
+    EXPECT_EQ(list().count(), 0);
+    EXPECT_TRUE(panel().printedLines().empty());
+    EXPECT_EQ(application.endings(), 0);
+}
+
+TEST_F(Events, AFileDeletedAfterListingFailsNamingTheFile)
+{
+    start();
+    clickRow(0);
+    directory.remove("2-ヘリウム");
+    try {
+        clickRow(1);
+        FAIL() << "showing a deleted file went through";
+    } catch (const core::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("2-ヘリウム"), std::string::npos) << error.what();
+    }
+    // The panel was cleared and moved down five lines before the file was opened.
+    EXPECT_TRUE(panel().printedLines().empty());
+    EXPECT_EQ(panel().printY(), 5 * 315);
+}
+
+TEST_F(Events, AMissingDataFolderFailsTheLoad)
+{
+    directory.removeFolder();
+    form = std::make_unique<ui::Form1>(application);
+    try {
+        form->formLoad();
+        FAIL() << "loading without a data folder went through";
+    } catch (const core::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("Valmoren"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(Events, ExitEndsTheProgram)
+{
+    start();
+    click("Command1");
+    EXPECT_EQ(application.endings(), 1);
+}
+
+TEST_F(Events, ClosingTheWindowEndsTheProgram)
+{
+    start();
+    form->close();
+    EXPECT_EQ(application.endings(), 1);
+}
+
+} // namespace

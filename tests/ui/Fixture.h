@@ -1,0 +1,54 @@
+// What the window's tests share: a scratch working directory with a data folder of
+// Shift-JIS tables, an application that records endProgram, and looking at pixels.
+#pragma once
+
+#include "core/Ports.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+// A scratch folder that becomes the working directory, with a "Valmoren" data folder
+// in it; the previous working directory comes back and the folder goes at the end.
+class DataDirectory {
+public:
+    DataDirectory();
+    ~DataDirectory();
+    DataDirectory(const DataDirectory&) = delete;
+    DataDirectory& operator=(const DataDirectory&) = delete;
+
+    std::filesystem::path folder() const { return m_root / "Valmoren"; }
+    // Writes a data file: UTF-8 `lines` stored as CP932, each ended by CR LF.
+    void writeTable(const std::string& name, const std::vector<std::string>& lines) const;
+    void remove(const std::string& name) const;
+    void removeFolder() const;
+
+private:
+    std::filesystem::path m_previous;
+    std::filesystem::path m_root;
+};
+
+std::string toCp932(const std::string& utf8);
+
+class RecordingApplication : public core::Application {
+public:
+    void endProgram() override { ++m_endings; }
+    int endings() const { return m_endings; }
+
+private:
+    int m_endings = 0;
+};
+
+// A pixel that is not the background: the ink of a glyph (any shade of it).
+bool isInk(QRgb pixel, QRgb background = qRgb(255, 255, 255));
+bool hasInk(const QImage& image, const QRect& area, QRgb background = qRgb(255, 255, 255));
+// The smallest rectangle holding all the ink in `area`, or a null rectangle.
+QRect inkBounds(const QImage& image, const QRect& area, QRgb background = qRgb(255, 255, 255));
+
+} // namespace fixture
