@@ -83,6 +83,7 @@ struct MassCase {
     const char* name;
     const char* mass;
     bool estimated;
+    int fractionRoom;
     const char* expected;
 };
 
@@ -93,23 +94,59 @@ class MassText : public testing::TestWithParam<MassCase> {};
 TEST_P(MassText, ShowsAllDigitsThatFitCorrectlyRounded)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(massText(isotope(1, c.mass, "1", "", c.estimated)), c.expected);
+    EXPECT_EQ(massText(isotope(1, c.mass, "1", "", c.estimated), c.fractionRoom), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MassText,
-    testing::Values(MassCase{"LightRoundedToElevenFractionDigits", "1.007825031898", false, "1.00782503190"},
-                    MassCase{"HeavyShownWithAllItsDigits", "238.050786936", false, "238.050786936"},
-                    MassCase{"HeavyWithMoreDigitsThanFit", "127.903530753412", false, "127.90353075341"},
-                    MassCase{"TieRoundsToEven", "1.000000000005", false, "1.00000000000"},
-                    MassCase{"AboveTieRoundsUp", "1.000000000015", false, "1.00000000002"},
-                    MassCase{"EstimatedIsMarkedAndGivesUpACell", "123.45678912345", true, "123.4567891234#"}),
+    testing::Values(MassCase{"AllDigitsWhenThereIsRoom", "1.007825031898", false, 12, "1.007825031898"},
+                    MassCase{"RoundedToTheRoomThereIs", "1.007825031898", false, 11, "1.00782503190"},
+                    MassCase{"FewerDigitsThanRoomAddsNoZeros", "238.050786936", false, 10, "238.050786936"},
+                    MassCase{"TieRoundsToEven", "1.000000000005", false, 11, "1.00000000000"},
+                    MassCase{"AboveTieRoundsUp", "1.000000000015", false, 11, "1.00000000002"},
+                    MassCase{"EstimatedIsMarkedAndGivesUpACell", "123.45678912345", true, 11, "123.4567891234#"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MassText, RefusesAValueOfFewerThanEightSignificantDigits)
 {
-    EXPECT_THROW(massText(isotope(3, "3.030775", "1", "", true)), Error);
-    EXPECT_THROW(massText(isotope(1000, "1000.0000000", "1", "")), Error) << "four whole digits";
+    EXPECT_THROW(massText(isotope(3, "3.030775", "1", "", true), 11), Error);
+    EXPECT_THROW(massText(isotope(1, "1.007825031898", "1", ""), 6), Error) << "too little room";
+}
+
+struct PlacementCase {
+    const char* name;
+    std::vector<IsotopeRow> isotopes;
+    int point;
+    int fractionRoom;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class MassPlacementOf : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(MassPlacementOf, SharesOnePointAndKeepsACellFreeAfterTheRuleWhenAllFit)
+{
+    const auto placement = massPlacement(GetParam().isotopes);
+    EXPECT_EQ(placement.point, GetParam().point);
+    EXPECT_EQ(placement.fractionRoom, GetParam().fractionRoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MassPlacementOf,
+    testing::Values(
+        PlacementCase{"HydrogenWholeBesideAFreeCell",
+                      {isotope(1, "1.007825031898", "1", ""), isotope(2, "2.014101777844", "1", "")}, 45, 12},
+        PlacementCase{"HeavyWholeBesideAFreeCell", {isotope(238, "238.050786936", "1", "")}, 47, 10},
+        PlacementCase{"TooLongForAFreeCellStartsAtTheRule",
+                      {isotope(124, "123.905885174", "1", ""), isotope(128, "127.90353075341", "1", "")}, 46, 11},
+        PlacementCase{"EstimatedMarkTakesACell", {isotope(12, "12.0000000001", "1", "", true)}, 46, 11},
+        PlacementCase{"TooLongEvenAtTheRuleIsRounded",
+                      {isotope(1, "1.007825031898", "1", ""), isotope(100, "99.9074718", "1", "")}, 45, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MassPlacementOf, RefusesFourWholeDigits)
+{
+    EXPECT_THROW(massPlacement({isotope(1000, "1000.0000000", "1", "")}), Error);
 }
 
 struct AbundanceCase {
@@ -136,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AbundanceCase{"SmallShareKeepsItsZeros", "0.00000134", "3", "0.000134(3)"},
                     AbundanceCase{"ThreeUncertaintyDigits", "0.96941", "156", "96.941(156)"},
                     AbundanceCase{"FewFractionDigitsScaleTheUncertainty", "0.5", "1", "50(10)"},
-                    AbundanceCase{"UncertaintyLeftOutWhenItDoesNotFit", "0.123456789012", "12345", "12.3456789012"}),
+                    AbundanceCase{"UncertaintyLeftOutWhenItDoesNotFit", "0.1234567890", "12345", "12.34567890"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AbundanceText, RefusesAValueWiderThanItsColumn)
@@ -158,8 +195,8 @@ TEST(DensityText, GivesGasesInGramsPerCubicCentimetre)
 TEST(LayOut, PutsEachValueOfHydrogenInItsColumnAndANoteBelow)
 {
     const std::vector<std::string> expected = {
-        "     水素          H         1        1      1.00782503190  99.9885(70)    0.00008988",
-        "                                      2      2.01410177784   0.0115(70)",
+        "     水素          H         1        1     1.007825031898   99.9885(70)    0.00008988",
+        "                                      2     2.014101777844    0.0115(70)",
         "",
         " 密度                                                                      気体, 0℃",
         "                                                                           101.325 kPa",
@@ -179,11 +216,12 @@ TEST(LayOut, AlignsMassesAbundancesAndDensityOnTheirPoints)
         const std::string line = toCp932(lines[i]);
         EXPECT_EQ(line.find('.', 43), 46u) << "mass point, row " << i;
         if (i < 3) {
-            EXPECT_EQ(line.find('.', 59), 62u) << "abundance point, row " << i;
+            EXPECT_EQ(line.find('.', 59), 63u) << "abundance point, row " << i;
         }
     }
-    EXPECT_EQ(cells(lines[0], 74, 86), " 0.00008988");
-    EXPECT_EQ(cells(lines[3], 59, 72), "100");
+    EXPECT_EQ(cells(lines[0], 43, 57), "  1.00782503190") << "rounded: 238.050786936 leaves no room for more";
+    EXPECT_EQ(cells(lines[0], 74, 86), "  0.00008988");
+    EXPECT_EQ(cells(lines[3], 59, 72), " 100");
 }
 
 TEST(LayOut, BreaksALongNameOverRowsOfItsOwnWhenThereAreTooFewIsotopes)
@@ -219,7 +257,7 @@ TEST(LayOut, NotesEstimatedMassesAndTheAllotropeOfTheDensity)
     table.density = Decimal::parse("2.267");
     table.form = "黒鉛";
     const auto lines = layOut(table);
-    EXPECT_EQ(cells(lines[1], 43, 57), "  2.0141017778#");
+    EXPECT_EQ(cells(lines[1], 43, 57), "2.014101777844#") << "no free cell: the mark needs it";
     EXPECT_EQ(cells(lines[3], 43, 57), toCp932(" #は推定値"));
     EXPECT_EQ(cells(lines[4], 74, 86), toCp932(" 黒鉛"));
     EXPECT_EQ(cells(lines[5], 74, 86), toCp932(" 室温付近"));

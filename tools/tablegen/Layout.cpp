@@ -17,6 +17,9 @@ constexpr int kMassWholeDigits = 3;
 constexpr int kAbundanceWholeDigits = 3;
 constexpr int kDensityWholeDigits = 2;
 constexpr int kMinimumMassDigits = 8;
+// Cells left free after a column's left rule before its widest number, where they can be
+// spared: a number starting straight after a rule reads as if it ran into it.
+constexpr int kLead = 1;
 
 // The note under the isotope rows.
 constexpr std::string_view kEstimatedNote = "#は推定値";
@@ -55,10 +58,10 @@ int ceilDiv(int a, int b)
     return -floorDiv(-a, b);
 }
 
-// The cell in which a decimal column's point stands (or would stand).
+// The cell in which the point of abundances (or densities) stands, or would stand.
 int pointCell(Column column, int wholeDigits)
 {
-    return cellsOf(column).first + wholeDigits;
+    return cellsOf(column).first + kLead + wholeDigits;
 }
 
 // One line being filled from left to right.
@@ -136,13 +139,29 @@ int visibleLines()
     return (panel::kInnerHeight - panel::kFirstLineTop) / panel::kLineHeight;
 }
 
-std::string massText(const IsotopeRow& row)
+MassPlacement massPlacement(const std::vector<IsotopeRow>& isotopes)
 {
-    if (row.mass.integerDigits() > kMassWholeDigits)
-        throw Error("mass " + row.mass.toString() + " u has too many whole digits for its column");
+    int whole = 1;
+    int fraction = 0;
+    for (const auto& isotope : isotopes) {
+        whole = std::max(whole, isotope.mass.integerDigits());
+        fraction = std::max(fraction, isotope.mass.fractionDigits() + (isotope.estimated ? 1 : 0));
+    }
+    if (whole > kMassWholeDigits)
+        throw Error("a mass of " + std::to_string(whole) + " whole digits does not fit its column");
+    const CellRange cells = cellsOf(Column::AtomicMass);
+    const int width = cells.last - cells.first + 1;
+    MassPlacement placement;
+    const int lead = whole + 1 + fraction <= width - kLead ? kLead : 0;
+    placement.point = cells.first + lead + whole;
+    placement.fractionRoom = cells.last - placement.point;
+    return placement;
+}
+
+std::string massText(const IsotopeRow& row, int fractionRoom)
+{
     const int mark = row.estimated ? 1 : 0;
-    const int room = cellsOf(Column::AtomicMass).last - pointCell(Column::AtomicMass, kMassWholeDigits) - mark;
-    const Decimal shown = row.mass.rounded(room);
+    const Decimal shown = row.mass.rounded(fractionRoom - mark);
     if (shown.significantDigits() < kMinimumMassDigits)
         throw Error("mass " + row.mass.toString() + " u of A = " + std::to_string(row.a) + " gives fewer than "
                     + std::to_string(kMinimumMassDigits) + " significant digits");
@@ -186,11 +205,14 @@ std::vector<std::string> layOut(const ElementTable& table)
     for (const auto& line : table.nameLines)
         nameWidth = std::max(nameWidth, cellWidth(line));
     const CellRange nameCells = cellsOf(Column::Name);
-    // The lines of a broken name start in the same cell, the widest one centred.
-    const int nameStart = nameCells.first + std::max(0, (nameCells.last - nameCells.first + 1 - nameWidth) / 2);
+    // The lines of a broken name start in the same cell, the widest one centred, but kept
+    // a cell clear of the panel's frame where it can be.
+    const int spare = std::max(0, nameCells.last - nameCells.first + 1 - nameWidth);
+    const int nameStart = nameCells.first + std::max(std::min(kLead, spare), spare / 2);
 
     std::vector<std::string> lines;
     const std::size_t rows = std::max(table.isotopes.size(), table.nameLines.size());
+    const MassPlacement masses = massPlacement(table.isotopes);
     bool anyEstimated = false;
     for (std::size_t i = 0; i < rows; ++i) {
         LineBuilder line;
@@ -204,7 +226,7 @@ std::vector<std::string> layOut(const ElementTable& table)
             const IsotopeRow& isotope = table.isotopes[i];
             anyEstimated = anyEstimated || isotope.estimated;
             line.putRight(integerEnd(Column::MassNumber), std::to_string(isotope.a), Column::MassNumber);
-            line.putOnPoint(pointCell(Column::AtomicMass, kMassWholeDigits), massText(isotope), Column::AtomicMass);
+            line.putOnPoint(masses.point, massText(isotope, masses.fractionRoom), Column::AtomicMass);
             line.putOnPoint(pointCell(Column::Abundance, kAbundanceWholeDigits), abundanceText(isotope),
                             Column::Abundance);
         }

@@ -69,9 +69,21 @@ struct ElementTable {
     std::string form; // the allotrope the density is of, in Japanese, or empty
 };
 
+// Where a table's masses stand: the cell of their common decimal point, and how many
+// cells follow it in the column. One cell is left free after the column's rule when every
+// mass fits whole beside it; otherwise the masses start at the rule, and those still too
+// long are rounded. Throws tablegen::Error for a mass of more than three whole digits.
+struct MassPlacement {
+    int point = 0;
+    int fractionRoom = 0;
+};
+MassPlacement massPlacement(const std::vector<IsotopeRow>& isotopes);
+
 // The texts as they appear in their columns. Each throws tablegen::Error when the value
 // cannot be shown in its column as the tables require.
-std::string massText(const IsotopeRow& row);      // all digits that fit, at least 8 significant
+// Rounded to `fractionRoom` digits after the point (one fewer for an estimated value's
+// "#"), at least 8 significant.
+std::string massText(const IsotopeRow& row, int fractionRoom);
 std::string abundanceText(const IsotopeRow& row); // per cent, uncertainty when it fits
 std::string densityText(const ElementTable& table); // g/cm^3
 
