@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace ui {
@@ -33,7 +34,8 @@ std::unique_ptr<QMessageBox> makeFailureBox(const std::exception* failure, QWidg
 
 void showFailure(const std::exception* failure)
 {
-    makeFailureBox(failure)->exec();
+    // Over the window when there is one, so it belongs to it rather than standing alone.
+    makeFailureBox(failure, QApplication::activeWindow())->exec();
 }
 
 } // namespace ui

@@ -119,7 +119,9 @@ int PrintPanel::lineHeight() const
 
 int PrintPanel::baseline() const
 {
-    return static_cast<int>(std::lround(QFontMetricsF(font()).ascent()));
+    // Rounded up: glyphs are drawn at whole pixels, and rounding down would lift the
+    // tallest ones above the top of their line (into the header rule's gap for line six).
+    return static_cast<int>(std::ceil(QFontMetricsF(font()).ascent()));
 }
 
 QRect PrintPanel::lineRect(qint64 yTwips) const
