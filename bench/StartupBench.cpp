@@ -1,0 +1,170 @@
+// Start-up: from starting a program to its first painted frame, for the program and for a
+// bare Qt window, started the same way in the same run. Needs an X display (DISPLAY) with
+// nothing else on it: the time ends when the program's top-level window, once mapped,
+// shows any pixel that is not the black of the empty screen.
+//
+//   bench_startup PROGRAM BARE_PROGRAM WORKING_DIR [benchmark options]
+#include <benchmark/benchmark.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string g_program;
+std::string g_bare;
+std::string g_workingDir;
+
+using Clock = std::chrono::steady_clock;
+
+struct Connection {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t root = 0;
+
+    Connection()
+    {
+        connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection))
+            throw std::runtime_error("no X display");
+        root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+    }
+    ~Connection() { xcb_disconnect(connection); }
+};
+
+Connection& display()
+{
+    static Connection connection;
+    return connection;
+}
+
+pid_t start(const std::string& program)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(g_workingDir.c_str()) != 0)
+            _exit(126);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+// Waits for a top-level window to be mapped; 0 when the program ended first.
+xcb_window_t waitForMap(pid_t child)
+{
+    xcb_connection_t* c = display().connection;
+    for (;;) {
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_poll_for_event(c), &std::free);
+        if (!event) {
+            if (waitpid(child, nullptr, WNOHANG) == child)
+                return 0;
+            usleep(100);
+            continue;
+        }
+        if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
+            if (!map->override_redirect)
+                return map->window;
+        }
+    }
+}
+
+bool shows(xcb_window_t window, int x, int y)
+{
+    xcb_connection_t* c = display().connection;
+    const auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(x),
+                                      static_cast<std::int16_t>(y), 1, 1, 0x00FFFFFF);
+    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(xcb_get_image_reply(c, cookie, nullptr), &std::free);
+    if (!reply)
+        return false;
+    const std::uint8_t* data = xcb_get_image_data(reply.get());
+    const int length = xcb_get_image_data_length(reply.get());
+    for (int k = 0; k < length; ++k) {
+        if (data[k] != 0)
+            return true;
+    }
+    return false;
+}
+
+// Waits until the window shows something at one of five points spread over it.
+void waitForPaint(xcb_window_t window)
+{
+    xcb_connection_t* c = display().connection;
+    const auto cookie = xcb_get_geometry(c, window);
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(xcb_get_geometry_reply(c, cookie, nullptr), &std::free);
+    if (!geometry)
+        return;
+    const int w = geometry->width;
+    const int h = geometry->height;
+    const int points[5][2] = {{w / 2, h / 2}, {w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}};
+    for (;;) {
+        for (const auto& point : points) {
+            if (shows(window, point[0], point[1]))
+                return;
+        }
+    }
+}
+
+void stop(pid_t child)
+{
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    // Let the server forget the window before the next start.
+    xcb_connection_t* c = display().connection;
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    while (xcb_generic_event_t* event = xcb_poll_for_event(c))
+        std::free(event);
+    usleep(50000);
+}
+
+void BM_StartToFirstFrame(benchmark::State& state, const std::string* program)
+{
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        const pid_t child = start(*program);
+        const xcb_window_t window = waitForMap(child);
+        if (!window) {
+            state.SkipWithError("the program ended without showing a window");
+            break;
+        }
+        waitForPaint(window);
+        const auto end = Clock::now();
+        stop(child);
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s PROGRAM BARE_PROGRAM WORKING_DIR [benchmark options]\n", argv[0]);
+        return 2;
+    }
+    g_program = argv[1];
+    g_bare = argv[2];
+    g_workingDir = argv[3];
+    // Several repetitions of each, so that run.sh can interleave them
+    // (--benchmark_enable_random_interleaving) and a slow moment hits both alike.
+    benchmark::RegisterBenchmark("BM_StartToFirstFrame/program", BM_StartToFirstFrame, &g_program)
+        ->UseManualTime()->Iterations(10)->Repetitions(6)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_StartToFirstFrame/bare", BM_StartToFirstFrame, &g_bare)
+        ->UseManualTime()->Iterations(10)->Repetitions(6)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
