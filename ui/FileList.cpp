@@ -22,7 +22,7 @@ FileList::FileList(const Geometry& geometry, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QListWidget::itemSelectionChanged, this, &FileList::selectionChanged);
+    connect(this, &QListWidget::itemSelectionChanged, this, &FileList::raiseClick);
 }
 
 void FileList::setFolder(const std::string& name)
@@ -56,7 +56,7 @@ void FileList::fill()
     }
 }
 
-void FileList::selectionChanged()
+void FileList::raiseClick()
 {
     if (!m_filling && !selectedItems().isEmpty())
         emit click();

@@ -36,7 +36,7 @@ protected:
 
 private:
     void fill();
-    void selectionChanged();
+    void raiseClick();
 
     std::optional<core::DataFolder> m_folder;
     bool m_filling = false;

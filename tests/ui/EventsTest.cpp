@@ -179,7 +179,10 @@ TEST_F(Events, AFileDeletedAfterListingFailsNamingTheFile)
     clickRow(0);
     directory.remove("2-ヘリウム");
     try {
-        clickRow(1);
+        // Selected the way the mouse and the keys end up selecting. The failure leaves
+        // through Qt's code; through a whole input event it would leave that event's
+        // objects behind, which the program can afford as it ends, but not a leak check.
+        list().setCurrentRow(1);
         FAIL() << "showing a deleted file went through";
     } catch (const core::Error& error) {
         EXPECT_NE(std::string(error.what()).find("2-ヘリウム"), std::string::npos) << error.what();

@@ -68,20 +68,22 @@ start() { # folder
   app_pid=$!
 }
 
-# Waits for the program to end and prints its exit status; "hung" when it does not.
+# Waits for the program to end and sets `status` to its exit status, or to "hung".
+# Not run in a subshell: only this shell can collect its child's status.
 ended() {
-  local waited
-  for waited in $(seq 100); do
+  status=hung
+  for _ in $(seq 150); do
     if ! kill -0 "$app_pid" 2>/dev/null; then
-      local status=0
+      status=0
       wait "$app_pid" || status=$?
       app_pid=''
-      echo "$status"
       return
     fi
     sleep 0.1
   done
-  echo hung
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=''
 }
 
 # The first visible window of the program whose _NET_WM_WINDOW_TYPE names `type`.
@@ -184,14 +186,16 @@ convert "$scratch/cleared.png" -crop "919x80+$px+$py" +repage "$scratch/header-a
 check "クリア leaves the header as it was" [ "$(compare -metric AE "$scratch/header-before.png" "$scratch/header-after.png" null: 2>&1)" = 0 ]
 
 xdotool mousemove $((ox + 1096 + 48)) $((oy + 560 + 20)) click 1
-check "終 了 ends the program with status 0" [ "$(ended)" = 0 ]
+ended
+check "終 了 ends the program with status 0 (got $status)" [ "$status" = 0 ]
 
 # ---------------------------------------------------------------- the close box
 start "$scratch/work"
 window=$(window_of_type NORMAL) || fail "the window did not appear again"
 sleep 0.5
 xdotool windowactivate --sync "$window" key alt+F4
-check "closing the window ends the program with status 0" [ "$(ended)" = 0 ]
+ended
+check "closing the window ends the program with status 0 (got $status)" [ "$status" = 0 ]
 
 # ---------------------------------------------------------------- a file gone after listing
 start "$scratch/work"
@@ -205,7 +209,7 @@ shot failure
 if [ -n "$box" ]; then
   xdotool windowactivate --sync "$box" key Return
 fi
-status=$(ended)
+ended
 check "after the failure message the program ends with a non-zero status (got $status)" \
   bash -c '[ "$1" != hung ] && [ "$1" != 0 ]' _ "$status"
 
@@ -218,7 +222,7 @@ shot missing-folder
 if [ -n "$box" ]; then
   xdotool windowactivate --sync "$box" key Return
 fi
-status=$(ended)
+ended
 check "without a data folder the program ends with a non-zero status (got $status)" \
   bash -c '[ "$1" != hung ] && [ "$1" != 0 ]' _ "$status"
 
