@@ -172,10 +172,10 @@ check_started() {
   [ "$(readlink "/proc/$program_pid/exe")" = "$root/usr/libexec/valmoren-table/valmoren-table" ] ||
     fail "$how: the window is not the installed program's"
   xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "$how: no 32 pixel icon"
+  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "$how: no 16 pixel icon"
   # The desktop ties the window to its entry by this class.
   xprop -id "$window" WM_CLASS | grep -q ", \"$(entry StartupWMClass)\"\$" ||
     fail "$how: the window's class is not the entry's StartupWMClass: $(xprop -id "$window" WM_CLASS)"
-  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "$how: no 16 pixel icon"
 }
 running_in() {
   [ "$(readlink "/proc/$program_pid/cwd")" = "$1" ] ||
@@ -185,6 +185,7 @@ running_in() {
 close_window() {
   local starter=$1 status=0
   xdotool windowactivate --sync "$window" key alt+F4
+  wait_for 30 eval '! kill -0 "$starter" 2>/dev/null' || fail "the program did not end on Alt+F4"
   wait "$starter" || status=$?
   pids=("${pids[@]:1}")
   program_pid=
