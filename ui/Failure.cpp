@@ -18,7 +18,8 @@ QString failureText(const std::exception* failure)
     if (dynamic_cast<const core::Error*>(failure))
         what = QString::fromUtf8(failure->what()); // already written for the user, in Japanese
     else if (failure)
-        what = QStringLiteral("予期しないエラーが起きました（%1）").arg(QString::fromUtf8(failure->what()));
+        what = QStringLiteral("予期しないエラーが起きました（%1）")
+                   .arg(QString::fromUtf8(failure->what()));
     else
         what = QStringLiteral("予期しないエラーが起きました");
     return what + QStringLiteral("\n\nプログラムを終了します。");

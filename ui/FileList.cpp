@@ -69,7 +69,8 @@ void FileList::keyPressEvent(QKeyEvent* event)
     // without the mouse. With nothing selected, the first arrow press selects the current
     // row (the first one when there is none).
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-    if (arrow && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && count() > 0 && selectedItems().isEmpty()) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (arrow && plain && count() > 0 && selectedItems().isEmpty()) {
         setCurrentRow(currentRow() >= 0 ? currentRow() : 0, QItemSelectionModel::ClearAndSelect);
         event->accept();
         return;

@@ -15,9 +15,6 @@
 
 #include <QWidget>
 
-class QLabel;
-class QPushButton;
-
 namespace ui {
 
 class FileList;
