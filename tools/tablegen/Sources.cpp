@@ -110,8 +110,10 @@ CompositionTable readSrd144(const std::filesystem::path& file)
 {
     auto in = openSource(file);
     CompositionTable table;
-    std::optional<int> z;
-    std::optional<int> a;
+    // Zero while not yet read: atomic and mass numbers start at 1. (Plain ints, since g++ -O2
+    // warns falsely about std::optional here.)
+    int z = 0;
+    int a = 0;
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
@@ -121,20 +123,20 @@ CompositionTable readSrd144(const std::filesystem::path& file)
         const std::string_view key = trimmed(std::string_view(line).substr(0, equals));
         const std::string_view value = trimmed(std::string_view(line).substr(equals + 1));
         if (key == "Atomic Number") {
-            z = toInt(value);
-            a.reset();
-            if (!z)
+            z = toInt(value).value_or(0);
+            a = 0;
+            if (z <= 0)
                 failAt(file, lineNumber, "bad atomic number");
         } else if (key == "Mass Number") {
-            a = toInt(value);
-            if (!a)
+            a = toInt(value).value_or(0);
+            if (a <= 0)
                 failAt(file, lineNumber, "bad mass number");
         } else if (key == "Isotopic Composition" && !value.empty()) {
-            if (!z || !a)
+            if (z == 0 || a == 0)
                 failAt(file, lineNumber, "isotopic composition before its atomic and mass numbers");
             // "0.999885(70)", or "1" for an element of one isotope.
             Composition composition;
-            composition.a = *a;
+            composition.a = a;
             const auto open = value.find('(');
             try {
                 composition.fraction = Decimal::parse(value.substr(0, open));
@@ -150,7 +152,7 @@ CompositionTable readSrd144(const std::filesystem::path& file)
                     failAt(file, lineNumber, "bad uncertainty in \"" + std::string(value) + "\"");
                 composition.uncertainty = std::string(digits);
             }
-            auto& isotopes = table[*z];
+            auto& isotopes = table[z];
             if (!isotopes.empty() && isotopes.back().a >= composition.a)
                 failAt(file, lineNumber, "isotopes out of order");
             isotopes.push_back(std::move(composition));
