@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite: with g++, with
 # clang under the address and undefined-behaviour sanitizers (fuzzers included), and
-# the core alone as on a machine without Qt.
+# the core alone as on a machine without Qt; and the optimised build.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -16,6 +16,10 @@ for preset in core-only dev asan; do
     failed+=("$preset (build)")
   fi
 done
+
+# The optimised build has warnings of its own (g++ -O2); it must build as well.
+echo "=== release"
+{ cmake --preset release >/dev/null && cmake --build --preset release; } || failed+=("release (build)")
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo "FAILED: ${failed[*]}"
