@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,20 @@ TEST_F(Events, LoadListsTheDataFilesInNaturalOrderWithNothingSelected)
     EXPECT_TRUE(list().selectedItems().isEmpty());
     EXPECT_TRUE(panel().printedLines().empty());
     EXPECT_EQ(panel().printY(), 0);
+}
+
+TEST_F(Events, TheListScrollsOnlyWhenTheNamesDoNotFit)
+{
+    start();
+    EXPECT_FALSE(list().verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list().horizontalScrollBar()->isVisible());
+    for (int z = 11; z <= 40; ++z)
+        directory.writeTable(std::to_string(z) + "-元素", {"x"});
+    click("Command3");
+    ASSERT_EQ(list().count(), 33);
+    QApplication::processEvents(); // the list lays itself out once back in the event loop
+    EXPECT_TRUE(list().verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list().horizontalScrollBar()->isVisible());
 }
 
 TEST_F(Events, ClickingANameShowsItsFileBelowTheHeader)
