@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "TempDir.h"
 
 #include "core/DataFile.h"
 #include "core/Error.h"

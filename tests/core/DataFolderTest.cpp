@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "TempDir.h"
 
 #include "core/DataFolder.h"
 #include "core/Error.h"

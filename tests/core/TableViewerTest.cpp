@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "TempDir.h"
 
 #include "core/Error.h"
 #include "core/TableViewer.h"

@@ -1,5 +1,7 @@
-// A scratch folder for one test, removed with everything in it at the end.
+// A scratch folder for one test, and reading a file back whole.
 #pragma once
+
+#include "TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,37 +12,7 @@
 
 namespace tables_test {
 
-class Scratch {
-public:
-    Scratch()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "valmoren-tables-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
-    }
-    ~Scratch()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-
-    std::filesystem::path write(const std::string& name, std::string_view bytes) const
-    {
-        const auto file = m_path / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return file;
-    }
-
-private:
-    std::filesystem::path m_path;
-};
+using Scratch = fixture::TempDir;
 
 inline std::string readBytes(const std::filesystem::path& file)
 {

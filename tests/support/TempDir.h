@@ -1,5 +1,6 @@
-// A scratch folder for one test, removed with everything in it at the end, and a
-// working directory that is restored when the test is over.
+// A scratch folder for one test or benchmark, removed with everything in it at the end;
+// a working directory that is restored when the test is over; and a check run without
+// root's rights.
 #pragma once
 
 #include <filesystem>
