@@ -11,7 +11,7 @@
 namespace {
 
 // A paragraph in the font the program asks for: the same list of families, first the
-// design's own (absent here, so looked for in vain as the program does), and size.
+// Windows family (absent here, so looked for in vain as the program does), and size.
 QString paragraph(const ui::Geometry& geometry, const ui::FontSpec& spec, const QString& text)
 {
     return QStringLiteral("<p style=\"font-family:'%1'; font-size:%2px; font-weight:%3\">%4</p>")

@@ -1,4 +1,4 @@
-// The window's colours as its design gives them: 32-bit values that are either a plain
+// The window's colours, each given as 32-bit values that are either a plain
 // colour 0x00BBGGRR (blue, green, red bytes) or 0x800000nn, system colour number nn,
 // which is taken from the widget palette so the desktop's colours are respected.
 #pragma once

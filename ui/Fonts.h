@@ -1,6 +1,6 @@
 // The window's four font families, each followed by the free fonts that stand in for it
 // on a system without it (Debian's fonts-ipafont-gothic, fonts-noto-cjk and
-// fonts-motoya-l-maruberi), and the fonts of the design built from them at the
+// fonts-motoya-l-maruberi), and the window's fonts built from them at the
 // geometry's dpi. Qt takes the first family of a list that is installed.
 #pragma once
 
@@ -24,7 +24,7 @@ struct FontSpec {
     int weight = 400;
 };
 
-// The design's fonts.
+// The fonts of the window, the panel and the controls.
 inline constexpr FontSpec kWindowFont{Face::Meiryo, 14.25, 400};
 inline constexpr FontSpec kSuperscriptFont{Face::Meiryo, 9.75, 400};
 inline constexpr FontSpec kPanelFont{Face::MsGothic, 15.75, 400};
@@ -34,7 +34,7 @@ inline constexpr FontSpec kButtonFont{Face::HgMaruGothic, 14.25, 400};
 inline constexpr FontSpec kHeadingFont{Face::HgMaruGothic, 21.75, 400};
 inline constexpr FontSpec kCaptionFont{Face::HgMaruGothic, 15.75, 400};
 
-// The design's family first, then its substitutes, most faithful first.
+// The Windows family first, then its substitutes, most faithful first.
 QStringList families(Face face);
 
 QFont makeFont(const Geometry& geometry, const FontSpec& spec);

@@ -1,4 +1,4 @@
-// Turns twips, the unit every position and size of the window is designed in, into
+// Turns twips, the unit of every position and size of the window, into
 // pixels at the screen's logical dpi: 15 twips a pixel at 96 dpi, more pixels on a
 // denser screen. This is the only place where that conversion happens; painting,
 // placement and the tests all go through it.
@@ -32,7 +32,7 @@ public:
     QPoint point(int xTwips, int yTwips) const;
     QSize size(int widthTwips, int heightTwips) const;
     QRect rect(const layout::TwipsRect& twips) const;
-    // A font size in points as a whole number of pixels, as the design's sizes are.
+    // A font size in points as a whole number of pixels, as the window's sizes are at 96 dpi.
     int fontPixels(qreal points) const;
 
 private:

@@ -73,7 +73,7 @@ void buildTableHeader(PrintPanel& panel, const Geometry& geometry)
     QLabel& unit = addLabel(surface, geometry, "Label17", "(g/cm )", layout::kLabel17, windowFont);
 
     // The superscript stands in the gap of "(g/cm )", at the same top. With a substitute
-    // window font the gap is not where the designed position puts it, so the "3" is
+    // window font the gap is not where the nominal position puts it, so the "3" is
     // centred on the space of the text instead.
     const QFont superscriptFont = makeFont(geometry, kSuperscriptFont);
     QLabel& three = addLabel(surface, geometry, "Label18", "3", layout::kLabel18, superscriptFont);

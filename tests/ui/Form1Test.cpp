@@ -78,7 +78,7 @@ TEST_F(Form1Test, IsCentredOnTheScreen)
 
 struct PlaceCase {
     const char* name;
-    QRect pixels; // the design's twips at 96 dpi
+    QRect pixels; // the control's twips at 96 dpi
 };
 
 class ControlPlaces : public Form1Test, public testing::WithParamInterface<PlaceCase> {};
