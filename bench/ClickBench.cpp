@@ -3,7 +3,7 @@
 // beyond what was in use before it; and on a typical table of 12 lines.
 #include "Window.h"
 
-#include "core/DataFile.h"
+#include "ReadLines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,15 +42,8 @@ void BM_ReadMillionLines(benchmark::State& state)
 {
     bench::ScratchDir dir;
     const std::string path = dir.write("1-table", millionLines()).string();
-    for (auto _ : state) {
-        core::DataFile file;
-        file.open(path);
-        while (!file.atEnd()) {
-            std::string line = file.readLine();
-            benchmark::DoNotOptimize(line.data());
-        }
-        file.close();
-    }
+    for (auto _ : state)
+        bench::readEveryLine(path);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * millionLines().size()));
 }
 

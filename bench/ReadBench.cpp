@@ -2,7 +2,7 @@
 // one bulk iconv call (the target to beat) and a memchr scan for line ends (the limit).
 #include "Generate.h"
 
-#include "core/DataFile.h"
+#include "ReadLines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,16 +37,8 @@ void BM_DataFile(benchmark::State& state, Kind kind)
 {
     const std::string& path = files().path(kind);
     std::size_t lines = 0;
-    for (auto _ : state) {
-        core::DataFile file;
-        file.open(path);
-        while (!file.atEnd()) {
-            std::string line = file.readLine();
-            benchmark::DoNotOptimize(line.data());
-            ++lines;
-        }
-        file.close();
-    }
+    for (auto _ : state)
+        lines += bench::readEveryLine(path);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().bytes(kind).size()));
     state.counters["lines"] = static_cast<double>(lines / state.iterations());
 }
