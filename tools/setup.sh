@@ -12,8 +12,6 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk fonts-motoya-l-maruberi
   # tests: a display, a window manager, screenshots, window inspection
   xvfb xauth icewm imagemagick x11-utils xdotool strace valgrind
-  # the tables' element densities
-  units
   # packaging
   dpkg-dev fakeroot file desktop-file-utils appstream lintian
 )

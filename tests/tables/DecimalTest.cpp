@@ -73,6 +73,47 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"KeepsTrailingZeros", "0.1000", 2, "10.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RoundUpCase {
+    const char* name;
+    const char* value;
+    int fractionDigits;
+    const char* expected;
+};
+
+void PrintTo(const RoundUpCase& c, std::ostream* os) { *os << c.name; }
+
+class DecimalRoundingUp : public testing::TestWithParam<RoundUpCase> {};
+
+TEST_P(DecimalRoundingUp, NeverGivesLessThanTheValue)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(Decimal::parse(c.value).roundedUp(c.fractionDigits).toString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalRoundingUp,
+    testing::Values(RoundUpCase{"AnyDroppedDigitRoundsUp", "0.000001601", 7, "0.0000017"},
+                    RoundUpCase{"ExactStaysPut", "0.0000016", 7, "0.0000016"},
+                    RoundUpCase{"TrailingZerosStayPut", "0.00000160", 7, "0.0000016"},
+                    RoundUpCase{"CarryThroughNines", "0.00996", 3, "0.010"},
+                    RoundUpCase{"CarryIntoAWholeDigit", "0.96", 0, "1"},
+                    RoundUpCase{"MoreDigitsThanWrittenAddsNone", "1.5", 3, "1.5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Decimal, ConvertsToAndFromScaledIntegersExactly)
+{
+    EXPECT_EQ(Decimal::parse("179.947467589").scaledTo(12), 179947467589000);
+    EXPECT_EQ(Decimal::parse("75.30").scaledTo(1), 753) << "trailing zeros may be given up";
+    EXPECT_EQ(Decimal::parse("75.35").scaledTo(1), std::nullopt) << "a digit given up is not exact";
+    EXPECT_EQ(Decimal::parse("12345678901234567890").scaledTo(0), std::nullopt) << "too large";
+    EXPECT_EQ(Decimal::fromScaled(179947548426871, 12).toString(), "179.947548426871");
+    EXPECT_EQ(Decimal::fromScaled(5, 3).toString(), "0.005");
+    EXPECT_EQ(Decimal::parse("1.5").withFractionDigits(3).toString(), "1.500");
+    EXPECT_EQ(Decimal::parse("1.25").withFractionDigits(1).toString(), "1.2");
+    EXPECT_EQ(Decimal::parse("0.00075").leadingExponent(), -4);
+    EXPECT_EQ(Decimal::parse("238.05").leadingExponent(), 2);
+}
+
 TEST(Decimal, CountsSignificantDigitsAsWritten)
 {
     EXPECT_EQ(Decimal::parse("0.00008988").significantDigits(), 4);

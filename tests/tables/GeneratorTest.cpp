@@ -20,6 +20,19 @@ constexpr const char* kAme =
     "  -1    1    2    3 He        14931.21888     0.00006    2572.68044    0.00015 B- -13736.      2000.        3 016029.32197     0.00006\n"
     "   0    2    2    4 He         2424.91587     0.00015    7073.9156     0.0002  B- -22898.2740   212.1320    4 002603.25413     0.00016\n";
 
+constexpr const char* kNubase =
+    "# NUBASE2020, a header\n"
+    "001 0010   1H       7288.971064   0.000013                            stbl              1/2+*         06          1920 IS=99.9855 78\n"
+    "002 0010   2H      13135.722895   0.000015                            stbl              1+*           03          1932 IS=0.0145 78\n"
+    "003 0020   3He     14931.21888    0.00006                             stbl              1/2+*         98          1934 IS=0.0002 2\n"
+    "004 0020   4He      2424.91587    0.00015                             stbl              0+            98          1908 IS=99.9998 2\n";
+
+// Tantalum-180 as NUBASE2020 has it: an 8-hour ground state and the natural isomer.
+constexpr const char* kNubaseTantalum =
+    "180 0730   180Ta  -48933.6        2.1                                   8.154  h 0.006  1+            15          1938 EC=85 3;B-=15 3\n"
+    "180 0731   180Tam -48858.3        1.6        75.3        1.4     RQ   stbl       >45 Py 9-            15          1940 IS=0.01201 32;B- ?\n"
+    "180 0732   180Tan -47481.2        2.1      1452.39       0.22          31.2   us 1.4    15-           15          1996 IT=100\n";
+
 constexpr const char* kSrd144 =
     "Atomic Number = 1\nAtomic Symbol = H\nMass Number = 1\nIsotopic Composition = 0.999885(70)\n\n"
     "Atomic Number = 1\nAtomic Symbol = D\nMass Number = 2\nIsotopic Composition = 0.000115(70)\n\n"
@@ -34,21 +47,35 @@ constexpr const char* kUnits = "# Density of gas phase elements at STP\n\n"
                                "hydrogendensity            0.08988 g/l\n"
                                "heliumdensity              0.1786 g/l\n";
 
-// A data-sources folder and a units file for hydrogen and helium; each test changes
-// what it is about.
+constexpr const char* kCrc = "element_densities = dict(\n    n=None,\n    H=(0.0708, \"T=-252.87\"),\n"
+                             "    He=(0.122, \"T=-268.93\"),\n    )\n";
+constexpr const char* kPymatgen = "{\"H\": {\"Density of solid\": \"no data kg m<sup>-3</sup>\"}, "
+                                     "\"Fe\": {\"Density of solid\": \"7874 kg m<sup>-3</sup>\"}}";
+
+// A sources folder for hydrogen and helium; each test changes what it is about.
 struct Sources {
     tables_test::Scratch dir;
     std::string ame = kAme;
+    std::string nubase = kNubase;
     std::string srd144 = kSrd144;
     std::string names = kNames;
     std::string units = kUnits;
+    std::string crc = kCrc;
+    std::string pymatgen = kPymatgen;
 
     std::vector<ElementTable> build()
     {
         dir.write(std::string(kAme2020File), ame);
+        dir.write(std::string(kNubase2020File), nubase);
         dir.write(std::string(kSrd144File), srd144);
         dir.write(std::string(kNamesFile), names);
-        return buildTables(dir.path(), dir.write("definitions.units", units));
+        std::filesystem::create_directories(dir.path() / "densities" / "units");
+        std::filesystem::create_directories(dir.path() / "densities" / "periodictable");
+        std::filesystem::create_directories(dir.path() / "densities" / "pymatgen");
+        dir.write(std::string(kUnitsFile), units);
+        dir.write(std::string(kCrcFile), crc);
+        dir.write(std::string(kPymatgenFile), pymatgen);
+        return buildTables(dir.path());
     }
 
     std::string errorOfBuild()
@@ -70,7 +97,68 @@ TEST(Generator, MakesOneTableForEachElementWithANaturalComposition)
     EXPECT_EQ(fileName(tables[0]), "1-水素");
     EXPECT_EQ(fileName(tables[1]), "2-ヘリウム");
     EXPECT_EQ(tables[1].isotopes[1].mass.toString(), "4.00260325413");
+    EXPECT_EQ(tables[1].isotopes[1].massUncertainty.toString(), "0.00000000016");
+    EXPECT_FALSE(tables[1].isotopes[1].isomer);
     EXPECT_EQ(tables[1].phase, Phase::Gas);
+    EXPECT_EQ(tables[1].densitySource, "GNU units");
+}
+
+TEST(Generator, GivesANaturalIsomerItsOwnMassFoundFromNubase)
+{
+    Sources sources;
+    sources.names += "73\tTa\tタンタル\tyes\n";
+    sources.ame += "  34  107   73  180 Ta   +n  -48933.631       2.068      8025.8864     0.0115  B-    702.6122     2.3590  179 947467.589       2.219\n";
+    sources.nubase += kNubaseTantalum;
+    sources.srd144 += "Atomic Number = 73\nAtomic Symbol = Ta\nMass Number = 180\nIsotopic Composition = 1\n\n";
+    sources.units += "# Density of solid elements near room temperature\n\ntantalumdensity 16.69 g/cm^3\n";
+    const auto tables = sources.build();
+    ASSERT_EQ(tables.size(), 3u);
+    const IsotopeRow& ta180 = tables[2].isotopes.at(0);
+    EXPECT_TRUE(ta180.isomer) << "the isomer, not the ground state, carries the abundance";
+    EXPECT_EQ(ta180.mass.toString(), "179.947548426871") << "179.947467589 u plus 75.3 keV";
+    // 2.219 micro-u and 1.4 keV (1.502962 micro-u, rounded up) in quadrature, rounded up.
+    EXPECT_EQ(ta180.massUncertainty.toString(), "0.000002680086");
+    EXPECT_NE(fileContents(tables[2]).find("180m   179.9475484(27)"), std::string::npos);
+}
+
+TEST(Generator, TakesAnIsomersMassOnlyWhereTheIsomerIsTheNaturalForm)
+{
+    tablegen::NuclideState ground;
+    ground.name = "180Ta";
+    tablegen::NuclideState isomer;
+    isomer.name = "180Tam";
+    isomer.state = 1;
+    isomer.excitation = Decimal::parse("75.3");
+    isomer.excitationUncertainty = Decimal::parse("1.4");
+    EXPECT_EQ(naturalState({ground, isomer}).state, 0) << "no abundance given: the ground state";
+    ground.natural = true;
+    EXPECT_EQ(naturalState({ground, isomer}).state, 0);
+    ground.natural = false;
+    isomer.natural = true;
+    EXPECT_EQ(naturalState({ground, isomer}).state, 1);
+    ground.natural = true;
+    EXPECT_THROW(naturalState({ground, isomer}), Error) << "two natural forms of one nuclide";
+    isomer.excitation.reset();
+    tablegen::AtomicMass mass;
+    mass.mass = Decimal::parse("179.947467589");
+    mass.uncertainty = Decimal::parse("0.000002219");
+    EXPECT_THROW(isomerMass(mass, isomer), Error) << "no excitation energy to add";
+}
+
+TEST(Generator, TakesEachDensityFromTheCompilationChosenForTheElement)
+{
+    Sources sources;
+    sources.names.insert(sources.names.find("43\t"), "21\tSc\tスカンジウム\tyes\n");
+    sources.ame += "   3   24   21   45 Sc       -41072.321       0.663      8618.9410     0.0147  B-  -2062.0551     0.5086   44 955907.051       0.712\n";
+    sources.nubase += "045 0210   45Sc   -41072.3        0.7                                 stbl              7/2-*         08          1923 IS=100\n";
+    sources.srd144 += "Atomic Number = 21\nAtomic Symbol = Sc\nMass Number = 45\nIsotopic Composition = 1\n\n";
+    sources.units += "# Density of solid elements near room temperature\n\nscandiumdensity 3.985 g/cm^3\n";
+    sources.crc.insert(sources.crc.find("    )"), "    Sc=(2.989, \"T=25\"),\n");
+    const auto tables = sources.build();
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables[2].density.toString(), "2.989") << "GNU units' 3.985 is wrong; the CRC Handbook's is taken";
+    EXPECT_EQ(tables[2].densitySource, "CRC 80th ed");
+    EXPECT_NE(fileContents(tables[2]).find("CRC 80th ed\r\n"), std::string::npos) << "the note names it";
 }
 
 TEST(Generator, WritesShiftJisWithCrLfAfterEveryLine)
@@ -129,6 +217,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSourceCase{"DensityMissing",
                          [](Sources& s) { s.units.erase(s.units.find("heliumdensity")); },
                          "no density heliumdensity"},
+        BrokenSourceCase{"NuclideMissingFromNubase",
+                         [](Sources& s) { s.nubase.erase(s.nubase.find("004 0020")); },
+                         "element 2 (He): NUBASE2020 has no A = 4"},
+        BrokenSourceCase{"ChosenCompilationLacksTheElement",
+                         [](Sources& s) {
+                             s.names.insert(s.names.find("43\t"), "21\tSc\tスカンジウム\tyes\n");
+                             s.ame += "   3   24   21   45 Sc       -41072.321       0.663      8618.9410     0.0147  B-  -2062.0551     0.5086   44 955907.051       0.712\n";
+                             s.nubase += "045 0210   45Sc   -41072.3        0.7                                 stbl              7/2-*         08          1923 IS=100\n";
+                             s.srd144 += "Atomic Number = 21\nAtomic Symbol = Sc\nMass Number = 45\nIsotopic Composition = 1\n\n";
+                             s.units += "# Density of solid elements near room temperature\n\nscandiumdensity 3.985 g/cm^3\n";
+                         },
+                         "element 21 (Sc): no density in densities/periodictable/density.py"},
         BrokenSourceCase{"SourceFileMissing",
                          [](Sources& s) { s.dir.write(std::string(kNamesFile) + "/x", ""); },
                          "cannot read"}),

@@ -1,4 +1,4 @@
-#include "tools/tablegen/Cp932.h"
+#include "tools/cp932/Cp932.h"
 #include "tools/tablegen/Error.h"
 #include "tools/tablegen/Layout.h"
 
@@ -11,11 +11,13 @@ namespace {
 
 using namespace tablegen;
 
-IsotopeRow isotope(int a, const char* mass, const char* fraction, const char* uncertainty, bool estimated = false)
+IsotopeRow isotope(int a, const char* mass, const char* fraction, const char* uncertainty, bool estimated = false,
+                   const char* massUncertainty = "0.000000000014")
 {
     IsotopeRow row;
     row.a = a;
     row.mass = Decimal::parse(mass);
+    row.massUncertainty = Decimal::parse(massUncertainty);
     row.estimated = estimated;
     row.fraction = Decimal::parse(fraction);
     row.uncertainty = uncertainty;
@@ -39,7 +41,7 @@ ElementTable hydrogen()
 // The text in cells [first, last] of a line, which in CP932 are its bytes.
 std::string cells(const std::string& utf8Line, int first, int last)
 {
-    const std::string bytes = toCp932(utf8Line);
+    const std::string bytes = cp932::encode(utf8Line);
     if (static_cast<int>(bytes.size()) <= first)
         return {};
     return bytes.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
@@ -82,7 +84,7 @@ TEST(Columns, AreTheCellsWhollyBetweenTheRulesWithAPixelToSpare)
 struct MassCase {
     const char* name;
     const char* mass;
-    bool estimated;
+    const char* uncertainty;
     int fractionRoom;
     const char* expected;
 };
@@ -91,26 +93,40 @@ void PrintTo(const MassCase& c, std::ostream* os) { *os << c.name; }
 
 class MassText : public testing::TestWithParam<MassCase> {};
 
-TEST_P(MassText, ShowsAllDigitsThatFitCorrectlyRounded)
+TEST_P(MassText, IsTheValueWithItsUncertaintyRoundedUpInTheLastDigits)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(massText(isotope(1, c.mass, "1", "", c.estimated), c.fractionRoom), c.expected);
+    EXPECT_EQ(massText(isotope(1, c.mass, "1", "", false, c.uncertainty), c.fractionRoom), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MassText,
-    testing::Values(MassCase{"AllDigitsWhenThereIsRoom", "1.007825031898", false, 12, "1.007825031898"},
-                    MassCase{"RoundedToTheRoomThereIs", "1.007825031898", false, 11, "1.00782503190"},
-                    MassCase{"FewerDigitsThanRoomAddsNoZeros", "238.050786936", false, 10, "238.050786936"},
-                    MassCase{"TieRoundsToEven", "1.000000000005", false, 11, "1.00000000000"},
-                    MassCase{"AboveTieRoundsUp", "1.000000000015", false, 11, "1.00000000002"},
-                    MassCase{"EstimatedIsMarkedAndGivesUpACell", "123.45678912345", true, 11, "123.4567891234#"}),
+    testing::Values(
+        MassCase{"TwoDigitsRoundedUp", "238.050786936", "0.000001601", 11, "238.0507869(17)"},
+        MassCase{"TwoDigitsExactlyKept", "238.050786936", "0.0000016", 11, "238.0507869(16)"},
+        MassCase{"ValueRoundedToTheUncertaintysPlace", "234.040950296", "0.000001221", 11, "234.0409503(13)"},
+        MassCase{"ValueTieGoesToEven", "1.00000125", "0.0000011", 11, "1.0000012(11)"},
+        MassCase{"ValueTieGoesUpToEven", "1.00000135", "0.0000011", 11, "1.0000014(11)"},
+        MassCase{"UncertaintyCarriesIntoAThirdDigit", "1.23456", "0.00996", 11, "1.235(10)"},
+        MassCase{"NoPlaceFinerThanTheSourceWrites", "3.01602932197", "0.00000000006", 14, "3.01602932197(6)"},
+        MassCase{"LightestFullFormTooWide", "1.007825031898", "0.000000000014", 13, "1.0078250319(1)"},
+        MassCase{"LightestWithOneCellMore", "1.007825031898", "0.000000000014", 14, "1.00782503190(2)"},
+        MassCase{"LightestWithRoomForTheFullForm", "1.007825031898", "0.000000000014", 16, "1.007825031898(14)"},
+        MassCase{"CarryIntoANewWholeDigit", "9.9996", "0.0075", 6, "10.000(8)"},
+        MassCase{"TwoDigitsWhenThereIsRoom", "9.9996", "0.0075", 8, "9.9996(75)"},
+        MassCase{"ExactShowsNoUncertaintyNorTrailingZeros", "12.0000000", "0.0", 11, "12"},
+        MassCase{"ExactKeepsItsDigits", "12.5000", "0", 11, "12.5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MassText, RefusesAValueOfFewerThanEightSignificantDigits)
+TEST(MassText, MarksAnEstimatedValue)
 {
-    EXPECT_THROW(massText(isotope(3, "3.030775", "1", "", true), 11), Error);
-    EXPECT_THROW(massText(isotope(1, "1.007825031898", "1", ""), 6), Error) << "too little room";
+    EXPECT_EQ(massText(isotope(3, "3.030775", "1", "", true, "0.002147"), 11), "3.0308(22)#");
+}
+
+TEST(MassText, RefusesAValueThatCannotFitWithAnyUncertainty)
+{
+    EXPECT_THROW(massText(isotope(1, "1.007825031898", "1", ""), 2), Error) << "too little room";
+    EXPECT_THROW(massText(isotope(12, "12.0000001", "1", "", false, "0"), 6), Error) << "an exact value too long";
 }
 
 struct PlacementCase {
@@ -134,19 +150,23 @@ TEST_P(MassPlacementOf, SharesOnePointAndKeepsACellFreeAfterTheRuleWhenAllFit)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MassPlacementOf,
     testing::Values(
-        PlacementCase{"HydrogenWholeBesideAFreeCell",
-                      {isotope(1, "1.007825031898", "1", ""), isotope(2, "2.014101777844", "1", "")}, 45, 12},
-        PlacementCase{"HeavyWholeBesideAFreeCell", {isotope(238, "238.050786936", "1", "")}, 47, 10},
-        PlacementCase{"TooLongForAFreeCellStartsAtTheRule",
-                      {isotope(124, "123.905885174", "1", ""), isotope(128, "127.90353075341", "1", "")}, 46, 11},
-        PlacementCase{"EstimatedMarkTakesACell", {isotope(12, "12.0000000001", "1", "", true)}, 46, 11},
-        PlacementCase{"TooLongEvenAtTheRuleIsRounded",
-                      {isotope(1, "1.007825031898", "1", ""), isotope(100, "99.9074718", "1", "")}, 45, 12}),
+        PlacementCase{"HydrogenTooWideStartsAtTheRule",
+                      {isotope(1, "1.007825031898", "1", ""), isotope(2, "2.014101777844", "1", "")}, 44, 13},
+        PlacementCase{"HeavyWholeBesideAFreeCell",
+                      {isotope(235, "235.043928117", "1", "", false, "0.0000198")}, 47, 10},
+        PlacementCase{"HeavyFullFormTooWideStartsAtTheRule",
+                      {isotope(114, "113.902780130", "1", "", false, "0.000000031")}, 46, 11},
+        PlacementCase{"ExactMassBesideAFreeCell",
+                      {isotope(12, "12.0000000", "1", "", false, "0.0"),
+                       isotope(13, "13.00335483534", "1", "", false, "0.0000025")}, 46, 11},
+        PlacementCase{"CarryMovesThePointForAll",
+                      {isotope(9, "9.999999999996", "1", "", false, "0.000000000075"),
+                       isotope(1, "1.5", "1", "", false, "0.1")}, 45, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MassPlacementOf, RefusesFourWholeDigits)
 {
-    EXPECT_THROW(massPlacement({isotope(1000, "1000.0000000", "1", "")}), Error);
+    EXPECT_THROW(massPlacement({isotope(1000, "1000.0000000", "1", "", false, "0.0000001")}), Error);
 }
 
 struct AbundanceCase {
@@ -181,10 +201,15 @@ TEST(AbundanceText, RefusesAValueWiderThanItsColumn)
     EXPECT_THROW(abundanceText(isotope(1, "1.0000000", "0.12345678901234", "")), Error);
 }
 
-TEST(DensityText, GivesGasesInGramsPerCubicCentimetre)
+TEST(DensityText, GivesGasesInGramsPerCubicCentimetreToFourSignificantDigits)
 {
     ElementTable table = hydrogen();
     EXPECT_EQ(densityText(table), "0.00008988");
+    table.density = Decimal::parse("1.2506");
+    EXPECT_EQ(densityText(table), "0.001251") << "nitrogen";
+    table.density = Decimal::parse("3.2");
+    EXPECT_THROW(densityText(table), Error) << "two digits are too few for a gas";
+    table.phase = Phase::Solid;
     table.density = Decimal::parse("22.59");
     table.densityPerLitre = false;
     EXPECT_EQ(densityText(table), "22.59");
@@ -195,8 +220,8 @@ TEST(DensityText, GivesGasesInGramsPerCubicCentimetre)
 TEST(LayOut, PutsEachValueOfHydrogenInItsColumnAndANoteBelow)
 {
     const std::vector<std::string> expected = {
-        "     水素          H         1        1     1.007825031898   99.9885(70)    0.00008988",
-        "                                      2     2.014101777844    0.0115(70)",
+        "     水素          H         1        1    1.0078250319(1)   99.9885(70)    0.00008988",
+        "                                      2    2.0141017778(1)    0.0115(70)",
         "",
         " 密度                                                                      気体, 0℃",
         "                                                                           101.325 kPa",
@@ -209,19 +234,30 @@ TEST(LayOut, PutsEachValueOfHydrogenInItsColumnAndANoteBelow)
 TEST(LayOut, AlignsMassesAbundancesAndDensityOnTheirPoints)
 {
     ElementTable table = hydrogen();
-    table.isotopes.push_back(isotope(100, "99.9074718", "0.0000001", "1"));
-    table.isotopes.push_back(isotope(238, "238.050786936", "1", ""));
+    table.isotopes.push_back(isotope(100, "99.9074718", "0.0000001", "1", false, "0.0000004"));
+    table.isotopes.push_back(isotope(238, "238.050786936", "1", "", false, "0.000001601"));
     const auto lines = layOut(table);
     for (std::size_t i = 0; i < table.isotopes.size(); ++i) {
-        const std::string line = toCp932(lines[i]);
+        const std::string line = cp932::encode(lines[i]);
         EXPECT_EQ(line.find('.', 43), 46u) << "mass point, row " << i;
         if (i < 3) {
             EXPECT_EQ(line.find('.', 59), 63u) << "abundance point, row " << i;
         }
     }
-    EXPECT_EQ(cells(lines[0], 43, 57), "  1.00782503190") << "rounded: 238.050786936 leaves no room for more";
+    EXPECT_EQ(cells(lines[0], 43, 57), "  1.00782503(1)") << "238.0507869(17) leaves room for fewer digits";
+    EXPECT_EQ(cells(lines[3], 43, 57), "238.0507869(17)");
     EXPECT_EQ(cells(lines[0], 74, 86), "  0.00008988");
-    EXPECT_EQ(cells(lines[3], 59, 72), " 100");
+    EXPECT_EQ(cells(lines[3], 59, 72), " 100") << "the units digit in the same cell as every abundance's";
+}
+
+TEST(LayOut, MarksANaturalIsomerAfterItsMassNumberAndSaysWhatTheMarkMeans)
+{
+    ElementTable table = hydrogen();
+    table.isotopes[1].isomer = true;
+    const auto lines = layOut(table);
+    EXPECT_EQ(cells(lines[0], 34, 39), "    1 ") << "the digits of A stay where they are";
+    EXPECT_EQ(cells(lines[1], 34, 39), "    2m");
+    EXPECT_EQ(cells(lines[3], 43, 57), cp932::encode(" mは核異性体"));
 }
 
 TEST(LayOut, BreaksALongNameOverRowsOfItsOwnWhenThereAreTooFewIsotopes)
@@ -231,11 +267,11 @@ TEST(LayOut, BreaksALongNameOverRowsOfItsOwnWhenThereAreTooFewIsotopes)
     table.symbol = "Pa";
     table.name = "プロトアクチニウム";
     table.nameLines = {"プロト", "アクチニウム"};
-    table.isotopes = {isotope(231, "231.0358825", "1", "")};
+    table.isotopes = {isotope(231, "231.0358825", "1", "", false, "0.0000019")};
     table.density = Decimal::parse("15.37");
     const auto lines = layOut(table);
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(cells(lines[0], 0, 14), toCp932(" プロト") + std::string(8, ' '));
+    EXPECT_EQ(cells(lines[0], 0, 14), cp932::encode(" プロト") + std::string(8, ' '));
     EXPECT_EQ(lines[1], " アクチニウム") << "the second row holds only the rest of the name";
     EXPECT_EQ(lines[2], "");
     EXPECT_NE(lines[3].find("固体"), std::string::npos);
@@ -257,10 +293,10 @@ TEST(LayOut, NotesEstimatedMassesAndTheAllotropeOfTheDensity)
     table.density = Decimal::parse("2.267");
     table.form = "黒鉛";
     const auto lines = layOut(table);
-    EXPECT_EQ(cells(lines[1], 43, 57), "2.014101777844#") << "no free cell: the mark needs it";
-    EXPECT_EQ(cells(lines[3], 43, 57), toCp932(" #は推定値"));
-    EXPECT_EQ(cells(lines[4], 74, 86), toCp932(" 黒鉛"));
-    EXPECT_EQ(cells(lines[5], 74, 86), toCp932(" 室温付近"));
+    EXPECT_EQ(cells(lines[1], 43, 57), "2.014101778(1)#") << "the mark takes a cell from the uncertainty";
+    EXPECT_EQ(cells(lines[3], 43, 57), cp932::encode(" #は推定値"));
+    EXPECT_EQ(cells(lines[4], 74, 86), cp932::encode(" 黒鉛"));
+    EXPECT_EQ(cells(lines[5], 74, 86), cp932::encode(" 室温付近"));
 }
 
 TEST(LayOut, RefusesMoreLinesThanThePanelShows)
@@ -269,7 +305,7 @@ TEST(LayOut, RefusesMoreLinesThanThePanelShows)
     while (table.isotopes.size() < 12)
         table.isotopes.push_back(isotope(static_cast<int>(table.isotopes.size()) + 1, "3.0160492779", "0", ""));
     EXPECT_NO_THROW(layOut(table)) << "12 isotopes and the note make 17 lines";
-    table.isotopes.push_back(isotope(13, "13.003354835", "0", ""));
+    table.isotopes.push_back(isotope(13, "13.003354835", "0", "", false, "0.000000001"));
     EXPECT_THROW(layOut(table), Error);
 }
 

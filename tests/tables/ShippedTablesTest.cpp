@@ -1,5 +1,6 @@
 // The tables in Valmoren/ as a user gets them: read back from their bytes, column by
-// column, and compared with the published sources they were made from.
+// column, and compared with the published sources kept in data/sources and with the
+// density choices docs/tables.md explains.
 #include "Scratch.h"
 
 #include "core/TextDecoding.h"
@@ -12,8 +13,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cmath>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -31,12 +34,7 @@ using tablegen::Column;
 
 const fs::path kTables = VALMOREN_TABLES_DIR;
 const fs::path kSources = VALMOREN_DATA_SOURCES;
-const fs::path kUnits = VALMOREN_UNITS_DEFINITIONS;
-
-#define REQUIRE_SOURCES()                                                                              \
-    if (!fs::is_directory(kSources))                                                                   \
-    GTEST_SKIP() << "the published sources are not beside the project (expected in "                 \
-                 << "../shared/data-sources, here " << kSources.string() << "): values not compared"
+const fs::path kTablesDoc = VALMOREN_TABLES_DOC;
 
 // Z = 1 to 92 but technetium, promethium, and polonium to actinium, which have no
 // natural isotopic composition.
@@ -115,11 +113,29 @@ int lastCellOf(const std::string& line, Column column)
     return -1;
 }
 
+// The cell just after a number's whole digits in a column: its point, or where its point
+// would be; -1 for an empty column.
+int wholeEndOf(const std::string& line, Column column)
+{
+    const tablegen::CellRange cells = tablegen::cellsOf(column);
+    int i = cells.first;
+    while (i <= cells.last && i < static_cast<int>(line.size()) && line[static_cast<std::size_t>(i)] == ' ')
+        ++i;
+    if (i > cells.last || i >= static_cast<int>(line.size()))
+        return -1;
+    while (i <= cells.last && i < static_cast<int>(line.size()) && line[static_cast<std::size_t>(i)] >= '0'
+           && line[static_cast<std::size_t>(i)] <= '9')
+        ++i;
+    return i;
+}
+
 struct Row {
     std::string a;
     std::string mass;
     std::string abundance;
     int massEnd = -1;
+    int massPoint = -1;     // the cell of the mass's point, or where it would stand ("12")
+    int abundanceUnits = -1; // the cell of the abundance's units digit
 };
 
 struct Table {
@@ -149,6 +165,8 @@ Table parse(const Shipped& file)
         }
         Row row{field(line, Column::MassNumber), field(line, Column::AtomicMass), field(line, Column::Abundance),
                 lastCellOf(line, Column::AtomicMass)};
+        row.massPoint = wholeEndOf(line, Column::AtomicMass);
+        row.abundanceUnits = wholeEndOf(line, Column::Abundance) - 1;
         if (!row.a.empty() || !row.mass.empty() || !row.abundance.empty())
             table.rows.push_back(row);
     }
@@ -223,6 +241,17 @@ protected:
 private:
     static inline std::vector<Shipped>* s_files = nullptr;
 };
+
+TEST(Sources, AreAllKeptInTheProjectAndDescribed)
+{
+    const std::string readme = tables_test::readBytes(kSources / "README.md");
+    for (const std::string_view name : {tablegen::kAme2020File, tablegen::kNubase2020File, tablegen::kSrd144File,
+                                        tablegen::kNamesFile, tablegen::kUnitsFile, tablegen::kCrcFile,
+                                        tablegen::kPymatgenFile}) {
+        EXPECT_TRUE(fs::is_regular_file(kSources / name)) << name << " is missing from " << kSources.string();
+        EXPECT_NE(readme.find(std::string(name)), std::string::npos) << "the sources' README does not describe " << name;
+    }
+}
 
 TEST_F(ShippedTables, AreExactlyTheEightyFourElementsWithANaturalComposition)
 {
@@ -301,7 +330,6 @@ TEST_F(ShippedTables, AbundancesOfEachElementAddUpToOneHundredPerCentWithinTheir
 
 TEST_F(ShippedTables, NamesSymbolsAndNumbersAreThoseOfTheElementList)
 {
-    REQUIRE_SOURCES();
     std::map<int, tablegen::ElementName> names;
     for (const auto& name : tablegen::readElementNames(kSources / tablegen::kNamesFile))
         names[name.z] = name;
@@ -320,9 +348,10 @@ TEST_F(ShippedTables, NamesSymbolsAndNumbersAreThoseOfTheElementList)
             expectedA.push_back(std::to_string(isotope.a));
         std::vector<std::string> shownA;
         for (const auto& row : table.rows)
-            shownA.push_back(row.a);
+            shownA.push_back(row.a.ends_with('m') ? row.a.substr(0, row.a.size() - 1) : row.a);
         EXPECT_EQ(shownA, expectedA);
-        EXPECT_EQ(table.sources, (std::vector<std::string>{"AME2020", "IUPAC 2009", "GNU units"}));
+        const std::string densitySource(tablegen::sourceLabel(tablegen::choiceFor(file.z).densitySource));
+        EXPECT_EQ(table.sources, (std::vector<std::string>{"AME2020", "IUPAC 2009", densitySource}));
     }
     std::set<std::string> shipped;
     for (const auto& file : files())
@@ -331,42 +360,128 @@ TEST_F(ShippedTables, NamesSymbolsAndNumbersAreThoseOfTheElementList)
         EXPECT_EQ(shipped.count(name), 1u) << name;
 }
 
-TEST_F(ShippedTables, MassesAreThoseOfAme2020CorrectlyRoundedToAllDigitsThatFit)
+// A mass as the table shows it: "238.0507869(17)" is 2380507869 at 7 digits after the
+// point, with 17 of those units as its uncertainty.
+struct ShownMass {
+    std::int64_t value = 0;       // in units of the last digit shown
+    int fraction = 0;             // digits after the point
+    std::int64_t uncertainty = -1; // in units of the last digit; -1 when none is shown
+};
+
+std::optional<ShownMass> parseMass(const std::string& text)
 {
-    REQUIRE_SOURCES();
+    const auto [number, uncertainty] = splitUncertainty(text);
+    ShownMass mass;
+    const auto point = number.find('.');
+    mass.fraction = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+    std::string digits = number;
+    if (point != std::string::npos)
+        digits.erase(point, 1);
+    if (digits.empty() || digits.size() > 17 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    mass.value = std::stoll(digits);
+    if (!uncertainty.empty()) {
+        if (uncertainty.size() > 2 || uncertainty.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        mass.uncertainty = std::stoll(uncertainty);
+    }
+    return mass;
+}
+
+// The mass of each isotope in nature, at 10^-12 u: AME2020's, or its natural isomer's.
+struct SourceMass {
+    std::int64_t value = 0;
+    std::int64_t uncertainty = 0;
+    int writtenFraction = 12; // the finest place AME2020 writes for value and uncertainty
+    bool isomer = false;
+};
+
+SourceMass sourceMass(const tablegen::AtomicMass& ground, const std::vector<tablegen::NuclideState>& states)
+{
+    SourceMass mass;
+    const auto& natural = tablegen::naturalState(states);
+    mass.isomer = natural.state != 0;
+    const tablegen::MassWithUncertainty isomer = mass.isomer ? tablegen::isomerMass(ground, natural)
+                                                             : tablegen::MassWithUncertainty{ground.mass, ground.uncertainty};
+    mass.value = isomer.mass.scaledTo(12).value();
+    mass.uncertainty = isomer.uncertainty.scaledTo(12).value();
+    mass.writtenFraction = std::min(isomer.mass.fractionDigits(), isomer.uncertainty.fractionDigits());
+    return mass;
+}
+
+TEST_F(ShippedTables, MassesAreAme2020sWithTheirUncertaintyRoundedUpInTheLastDigits)
+{
     const auto masses = tablegen::readAme2020(kSources / tablegen::kAme2020File);
+    const auto states = tablegen::readNubase2020(kSources / tablegen::kNubase2020File);
     const int columnEnd = tablegen::cellsOf(Column::AtomicMass).last;
+    int isomers = 0;
     for (const auto& file : files()) {
         for (const auto& row : parse(file).rows) {
             SCOPED_TRACE(file.name + " A = " + row.a);
-            const auto& source = masses.at({file.z, std::stoi(row.a)});
-            const bool marked = row.mass.ends_with('#');
-            EXPECT_EQ(marked, source.estimated) << "estimated values and only they carry '#'";
-            const std::string shown = marked ? row.mass.substr(0, row.mass.size() - 1) : row.mass;
-            int shownDigits = 0;
-            int sourceDigits = 0;
-            const auto value = scaled(shown, &shownDigits);
-            const auto exact = scaled(source.mass.toString(), &sourceDigits);
-            ASSERT_TRUE(value && exact) << "\"" << row.mass << "\" against " << source.mass.toString();
-            const std::int64_t half = pow10(12 - shownDigits) / 2;
-            const std::int64_t error = std::abs(*value - *exact);
-            EXPECT_LE(error, half) << "\"" << row.mass << "\" is not " << source.mass.toString() << " rounded";
-            if (error == half && half > 0) {
-                EXPECT_EQ((*value / (2 * half)) % 2, 0) << "a tie goes to the even digit";
+            const int a = std::stoi(row.a);
+            const SourceMass source = sourceMass(masses.at({file.z, a}), states.at({file.z, a}));
+            EXPECT_EQ(row.a.ends_with('m'), source.isomer) << "the natural isomer, and only it, is marked";
+            isomers += source.isomer ? 1 : 0;
+            EXPECT_FALSE(row.mass.ends_with('#')) << "no natural isotope has an estimated mass";
+            const auto shown = parseMass(row.mass);
+            ASSERT_TRUE(shown) << "\"" << row.mass << "\" is not a mass in the concise form";
+            if (source.uncertainty == 0) {
+                EXPECT_EQ(shown->uncertainty, -1) << "an exact mass has no uncertainty";
+                EXPECT_EQ(shown->value * pow10(12 - shown->fraction), source.value) << row.mass;
+                EXPECT_FALSE(shown->fraction > 0 && shown->value % 10 == 0) << "no trailing zeros: " << row.mass;
+                continue;
             }
-            EXPECT_TRUE(shownDigits == sourceDigits || row.massEnd == columnEnd)
-                << "\"" << row.mass << "\" leaves out digits that would fit";
-            const auto significant = shown.find_first_not_of("0.");
-            const auto digits = std::count_if(shown.begin() + static_cast<std::ptrdiff_t>(significant), shown.end(),
-                                              [](char c) { return c != '.'; });
-            EXPECT_GE(digits, 8);
+            ASSERT_GE(shown->uncertainty, 1) << row.mass;
+            ASSERT_LE(shown->fraction, source.writtenFraction) << "no digit finer than AME2020 writes: " << row.mass;
+            const std::int64_t unit = pow10(12 - shown->fraction);
+            // The uncertainty is rounded up, and by no more than one unit of its last digit.
+            EXPECT_GE(shown->uncertainty * unit, source.uncertainty) << row.mass << " understates it";
+            EXPECT_LT((shown->uncertainty - 1) * unit, source.uncertainty) << row.mass << " overstates it";
+            // The value rounded to the same place, ties to even.
+            const std::int64_t error = std::abs(shown->value * unit - source.value);
+            EXPECT_LE(2 * error, unit) << row.mass << " is not the mass rounded";
+            if (2 * error == unit) {
+                EXPECT_EQ(shown->value % 2, 0) << "a tie goes to the even digit";
+            }
+            // Two digits of the uncertainty at the finest place they can take, unless that
+            // would not fit the column.
+            int finest = source.writtenFraction;
+            while ((source.uncertainty + pow10(12 - finest) - 1) / pow10(12 - finest) > 99)
+                --finest;
+            EXPECT_TRUE(shown->fraction == finest || row.massEnd >= columnEnd - 1)
+                << "\"" << row.mass << "\" gives up digits that would fit";
+        }
+    }
+    EXPECT_EQ(isomers, 1) << "tantalum-180's natural form is the isomer";
+}
+
+TEST_F(ShippedTables, NaturalTantalum180IsTheIsomerWithItsMass)
+{
+    const auto ta = std::find_if(files().begin(), files().end(), [](const Shipped& f) { return f.z == 73; });
+    ASSERT_NE(ta, files().end());
+    const Table table = parse(*ta);
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0].a, "180m");
+    // AME2020's ground state 179.947467589(2.219 micro-u) plus 75.3(1.4) keV.
+    EXPECT_EQ(table.rows[0].mass, "179.9475484(27)");
+    EXPECT_EQ(table.rows[1].a, "181");
+    EXPECT_NE(decoded(ta->bytes).find("mは核異性体"), std::string::npos) << "the note says what the m means";
+}
+
+TEST_F(ShippedTables, KeepTheMassesPointsInOneCellPerTableAndTheAbundancesUnitsInOneCellForAll)
+{
+    for (const auto& file : files()) {
+        SCOPED_TRACE(file.name);
+        const Table table = parse(file);
+        for (const auto& row : table.rows) {
+            EXPECT_EQ(row.massPoint, table.rows.front().massPoint) << row.mass;
+            EXPECT_EQ(row.abundanceUnits, 62) << row.abundance << ": the units digit stands in cell 62 in every table";
         }
     }
 }
 
 TEST_F(ShippedTables, AbundancesAreTheRepresentativeCompositionsInPerCent)
 {
-    REQUIRE_SOURCES();
     const auto compositions = tablegen::readSrd144(kSources / tablegen::kSrd144File);
     for (const auto& file : files()) {
         const Table table = parse(file);
@@ -394,35 +509,132 @@ TEST_F(ShippedTables, AbundancesAreTheRepresentativeCompositionsInPerCent)
     }
 }
 
-TEST_F(ShippedTables, DensitiesAreThoseOfGnuUnitsForTheFormTheNoteNames)
+// One row of the table of density disagreements in docs/tables.md.
+struct Explained {
+    int z = 0;
+    std::string symbol;
+    std::string shipped;
+    std::string from;
+    std::string compilation; // "fewer than two": the value agrees with fewer than two compilations
+    std::string value;
+};
+
+std::vector<Explained> explainedDisagreements()
 {
-    ASSERT_TRUE(fs::is_regular_file(kUnits)) << kUnits << " is missing: tools/setup.sh installs the units package";
-    const auto densities = tablegen::readDensities(kUnits);
-    // The allotropes the tables give: the common form at room temperature.
-    const std::map<int, std::pair<std::string, std::string>> allotropes = {
-        {6, {"carbon_graphite_density", "黒鉛"}},      {15, {"phosphorus_white_density", "白リン"}},
-        {16, {"sulfur_alpha_density", "斜方硫黄"}},    {33, {"arsenicdensity", "灰色ヒ素"}},
-        {34, {"selenium_gray_density", "灰色セレン"}}, {50, {"tin_beta_density", "白色スズ"}},
+    std::ifstream in(kTablesDoc);
+    std::vector<Explained> rows;
+    bool inTable = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("<!-- density disagreements"))
+            inTable = true;
+        else if (line.starts_with("<!-- end of density disagreements"))
+            break;
+        if (!inTable || !line.starts_with("| ") || line.starts_with("| Z ") || line.starts_with("|---"))
+            continue;
+        std::vector<std::string> cells;
+        std::size_t begin = 1;
+        for (std::size_t end; (end = line.find('|', begin)) != std::string::npos; begin = end + 1)
+            cells.push_back(trimmed(line.substr(begin, end - begin)));
+        if (cells.size() != 7)
+            continue;
+        rows.push_back({std::atoi(cells[0].c_str()), cells[1], cells[2], cells[3], cells[4], cells[5]});
+    }
+    return rows;
+}
+
+double number(const tablegen::Decimal& d)
+{
+    return std::stod(d.toString());
+}
+
+TEST_F(ShippedTables, DensitiesAgreeWithTwoCompilationsOrTheirDisagreementIsExplained)
+{
+    const auto units = tablegen::readDensities(kSources / tablegen::kUnitsFile);
+    const auto crc = tablegen::readCrcDensities(kSources / tablegen::kCrcFile);
+    const auto pymatgen = tablegen::readPymatgenDensities(kSources / tablegen::kPymatgenFile);
+    const std::vector<Explained> explained = explainedDisagreements();
+    ASSERT_GT(explained.size(), 10u) << "the table of disagreements in " << kTablesDoc.string();
+    std::set<std::size_t> used;
+    const auto explanation = [&](int z, const std::string& compilation, double value) -> const Explained* {
+        for (std::size_t i = 0; i < explained.size(); ++i) {
+            const Explained& row = explained[i];
+            if (row.z == z && row.compilation == compilation
+                && (value < 0 || (!row.value.empty() && std::abs(std::stod(row.value) - value) < 1e-9))) {
+                used.insert(i);
+                return &row;
+            }
+        }
+        return nullptr;
     };
     for (const auto& file : files()) {
         SCOPED_TRACE(file.name);
         const Table table = parse(file);
-        const auto allotrope = allotropes.find(file.z);
-        const std::string entryName = allotrope != allotropes.end()
-            ? allotrope->second.first
-            : std::string(tablegen::choiceFor(file.z).densityName);
-        const auto& entry = densities.at(entryName);
-        const auto shown = scaled(table.density);
-        const auto source = scaled(entry.value.toString());
-        ASSERT_TRUE(shown && source) << table.density;
-        // GNU units gives gases in g/l, the tables in g/cm^3.
-        EXPECT_EQ(*shown * (entry.gramsPerLitre ? 1000 : 1), *source) << table.density << " against " << entryName;
-        const std::string form = entry.gramsPerLitre                       ? "気体, 0℃"
-            : entry.phase == tablegen::Phase::Liquid                       ? "液体"
-            : allotrope != allotropes.end()                                ? allotrope->second.second
-                                                                           : "固体";
+        const auto choice = tablegen::choiceFor(file.z);
+        const auto& entry = units.at(std::string(choice.densityName));
+        const bool gas = entry.gramsPerLitre;
+        const double shipped = std::stod(table.density);
+        const double tolerance = gas ? 0.005 : 0.01;
+        // What each compilation gives for this element's form and state.
+        std::vector<std::pair<std::string, double>> compiled;
+        if (entry.phase) // GNU units' elements, not its copper conductor standard
+            compiled.emplace_back("GNU units", number(entry.value) / (gas ? 1000 : 1));
+        if (!gas && crc.count(table.symbol)) // for the gases it gives the liquid
+            compiled.emplace_back("CRC 80th ed", number(crc.at(table.symbol).value));
+        if (!gas && entry.phase != tablegen::Phase::Liquid && pymatgen.count(table.symbol))
+            compiled.emplace_back("pymatgen", number(pymatgen.at(table.symbol).value));
+        int agreeing = 0;
+        for (const auto& [name, value] : compiled) {
+            if (std::abs(value / shipped - 1) <= tolerance) {
+                ++agreeing;
+                continue;
+            }
+            const Explained* why = explanation(file.z, name, value);
+            EXPECT_TRUE(why) << table.density << " g/cm^3 disagrees with " << name << "'s " << value
+                             << ", which docs/tables.md does not explain";
+            if (why) {
+                EXPECT_EQ(why->shipped, table.density) << "docs/tables.md explains another value";
+            }
+        }
+        if (agreeing < 2) {
+            EXPECT_TRUE(explanation(file.z, "fewer than two", -1))
+                << table.density << " g/cm^3 agrees with " << agreeing
+                << " compilation(s) only, which docs/tables.md does not explain";
+        }
+        // The value shipped is the one of the compilation the note names, as written there;
+        // a gas's to four significant digits.
+        double chosen = 0;
+        switch (choice.densitySource) {
+        case tablegen::DensitySource::Units: chosen = number(entry.value) / (gas ? 1000 : 1); break;
+        case tablegen::DensitySource::Crc: chosen = number(crc.at(table.symbol).value); break;
+        case tablegen::DensitySource::Pymatgen: chosen = number(pymatgen.at(table.symbol).value); break;
+        case tablegen::DensitySource::Hammond: chosen = std::stod(std::string(choice.primaryDensity)) / (gas ? 1000 : 1); break;
+        }
+        if (gas) {
+            const auto significant = table.density.substr(table.density.find_first_not_of("0."));
+            EXPECT_EQ(std::count_if(significant.begin(), significant.end(), [](char c) { return c != '.'; }), 4)
+                << table.density << ": a gas's density has four significant digits";
+            EXPECT_LE(std::abs(shipped - chosen) / chosen, 5e-4) << table.density << " against " << chosen;
+        } else {
+            EXPECT_EQ(shipped, chosen) << table.density;
+        }
+        for (const Explained& row : explained) {
+            if (row.z == file.z) {
+                EXPECT_EQ(row.from, tablegen::sourceLabel(choice.densitySource)) << "docs/tables.md names another source";
+                EXPECT_EQ(row.symbol, table.symbol);
+            }
+        }
+        // The note names the form and the conditions.
+        const std::string form = gas                                     ? "気体, 0℃"
+            : entry.phase == tablegen::Phase::Liquid                     ? "液体"
+            : !choice.form.empty()                                       ? std::string(choice.form)
+                                                                         : "固体";
         EXPECT_EQ(table.densityForm, form);
-        EXPECT_EQ(table.densityCondition, entry.gramsPerLitre ? "101.325 kPa" : "室温付近");
+        EXPECT_EQ(table.densityCondition, gas ? "101.325 kPa" : "室温付近");
+    }
+    for (std::size_t i = 0; i < explained.size(); ++i) {
+        EXPECT_TRUE(used.count(i) || explained[i].compilation.empty())
+            << "docs/tables.md explains a disagreement there is not: Z = " << explained[i].z << ", "
+            << explained[i].compilation << " " << explained[i].value;
     }
     EXPECT_EQ(parse(files().front()).density, "0.00008988") << "hydrogen at 0 °C and 101.325 kPa";
 }
@@ -453,10 +665,9 @@ int runTablegen(const std::vector<std::string>& args, const fs::path& output)
 
 TEST_F(ShippedTables, AreWhatTheGeneratorWritesFromTheSources)
 {
-    REQUIRE_SOURCES();
     tables_test::Scratch scratch;
     const fs::path out = scratch.path() / "Valmoren";
-    ASSERT_EQ(runTablegen({kSources.string(), kUnits.string(), out.string()}, scratch.path() / "log"), 0)
+    ASSERT_EQ(runTablegen({kSources.string(), out.string()}, scratch.path() / "log"), 0)
         << tables_test::readBytes(scratch.path() / "log");
     std::set<std::string> generated;
     for (const auto& entry : fs::directory_iterator(out))
@@ -477,7 +688,7 @@ TEST(Tablegen, ExplainsItsUseAndNamesWhatItCannotRead)
     EXPECT_EQ(runTablegen({}, log), 2);
     EXPECT_NE(tables_test::readBytes(log).find("usage: tablegen"), std::string::npos);
     const fs::path missing = scratch.path() / "no-sources";
-    EXPECT_EQ(runTablegen({missing.string(), kUnits.string(), (scratch.path() / "out").string()}, log), 1);
+    EXPECT_EQ(runTablegen({missing.string(), (scratch.path() / "out").string()}, log), 1);
     EXPECT_NE(tables_test::readBytes(log).find("cannot read " + missing.string()), std::string::npos)
         << tables_test::readBytes(log);
     EXPECT_FALSE(fs::exists(scratch.path() / "out")) << "nothing is written when a source is missing";

@@ -163,4 +163,62 @@ TEST(Densities, TakesThePhaseFromTheHeadingTheDefinitionStandsUnder)
     EXPECT_EQ(densities.count("graphitedensity"), 0u) << "an alias has no value of its own";
 }
 
+TEST(Nubase2020, FindsTheNaturalStateAndTheIsomersExcitationEnergy)
+{
+    tables_test::Scratch dir;
+    const auto file = dir.write(
+        "nubase.txt",
+        "# a header line\n"
+        "180 0730   180Ta  -48933.6        2.1                                   8.154  h 0.006  1+            15          1938 EC=85 3;B-=15 3\n"
+        "180 0731   180Tam -48858.3        1.6        75.3        1.4     RQ   stbl       >45 Py 9-            15          1940 IS=0.01201 32;B- ?\n"
+        "181 0730   181Ta  -48438.4        1.6                                 stbl              7/2+*         09          1932 IS=99.98799 32\n");
+    const StateTable table = readNubase2020(file);
+    const auto& ta180 = table.at({73, 180});
+    ASSERT_EQ(ta180.size(), 2u);
+    EXPECT_FALSE(ta180[0].natural) << "the 8-hour ground state";
+    EXPECT_FALSE(ta180[0].excitation);
+    EXPECT_TRUE(ta180[1].natural);
+    EXPECT_EQ(ta180[1].state, 1);
+    EXPECT_EQ(ta180[1].name, "180Tam");
+    EXPECT_EQ(ta180[1].excitation->toString(), "75.3");
+    EXPECT_EQ(ta180[1].excitationUncertainty.toString(), "1.4");
+    EXPECT_TRUE(table.at({73, 181}).front().natural);
+}
+
+TEST(Nubase2020, NamesTheLineThatIsNotOfTheTable)
+{
+    tables_test::Scratch dir;
+    const auto file = dir.write("nubase.txt", "# header\nnot a nuclide\n");
+    EXPECT_NE(errorOf([&] { readNubase2020(file); }).find("nubase.txt:2:"), std::string::npos);
+}
+
+TEST(CrcDensities, ReadsEachElementsValueAndCaveatAndLeavesOutNone)
+{
+    tables_test::Scratch dir;
+    const auto file = dir.write("density.py", "element_densities = dict(\n"
+                                              "    n=None, # Unless someone wants to look up neutron star densities...\n"
+                                              "    H=(0.0708, \"T=-252.87\"),\n    Fe=7.874,\n    At=None,\n    )\n"
+                                              "Xx=1.0\n");
+    const auto densities = readCrcDensities(file);
+    ASSERT_EQ(densities.size(), 2u);
+    EXPECT_EQ(densities.at("H").value.toString(), "0.0708");
+    EXPECT_EQ(densities.at("H").caveat, "T=-252.87");
+    EXPECT_EQ(densities.at("Fe").value.toString(), "7.874");
+    EXPECT_EQ(densities.at("Fe").caveat, "");
+}
+
+TEST(PymatgenDensities, ReadsTheSolidsInGramsPerCubicCentimetre)
+{
+    tables_test::Scratch dir;
+    const auto file = dir.write("periodic_table.json",
+                                "{\"Sc\": {\"Atomic no\": 21, \"Atomic orbitals\": {\"1s\": -1.0}, "
+                                "\"Density of solid\": \"2985 kg m<sup>-3</sup>\", \"Name\": \"Scandium\"}, "
+                                "\"H\": {\"Density of solid\": \"no data kg m<sup>-3</sup>\"}}");
+    const auto densities = readPymatgenDensities(file);
+    ASSERT_EQ(densities.size(), 1u);
+    EXPECT_EQ(densities.at("Sc").value.toString(), "2.985");
+    const auto wrong = dir.write("wrong.json", "{\"Sc\": {\"Density of solid\": \"2985 g/l\"}}");
+    EXPECT_NE(errorOf([&] { readPymatgenDensities(wrong); }).find("Sc"), std::string::npos);
+}
+
 } // namespace

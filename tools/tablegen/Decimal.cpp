@@ -3,6 +3,7 @@
 #include "tools/tablegen/Error.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace tablegen {
 
@@ -78,6 +79,66 @@ Decimal Decimal::rounded(int fractionDigits) const
         ++digits[i - 1];
     }
     return Decimal(std::move(digits), m_scale - drop);
+}
+
+Decimal Decimal::roundedUp(int fractionDigits) const
+{
+    const int drop = m_scale - std::max(fractionDigits, 0);
+    if (drop <= 0)
+        return *this;
+    std::string digits = std::string(static_cast<std::size_t>(drop + 1), '0') + m_digits;
+    const std::size_t keep = digits.size() - static_cast<std::size_t>(drop);
+    const bool anyDropped = std::string_view(digits).substr(keep).find_first_not_of('0') != std::string_view::npos;
+    digits.resize(keep);
+    if (anyDropped) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        ++digits[i - 1];
+    }
+    return Decimal(std::move(digits), m_scale - drop);
+}
+
+Decimal Decimal::withFractionDigits(int fractionDigits) const
+{
+    const int wanted = std::max(fractionDigits, 0);
+    if (wanted <= m_scale)
+        return rounded(wanted);
+    return Decimal(m_digits + std::string(static_cast<std::size_t>(wanted - m_scale), '0'), wanted);
+}
+
+std::optional<std::int64_t> Decimal::scaledTo(int scale) const
+{
+    if (scale < m_scale) {
+        // Exact only when the digits given up are zeros.
+        const auto drop = static_cast<std::size_t>(m_scale - scale);
+        if (m_digits.size() > drop && m_digits.find_first_not_of('0', m_digits.size() - drop) != std::string::npos)
+            return std::nullopt;
+        if (m_digits.size() <= drop)
+            return isZero() ? std::optional<std::int64_t>(0) : std::nullopt;
+        return Decimal(m_digits.substr(0, m_digits.size() - drop), 0).scaledTo(0);
+    }
+    const std::string digits = m_digits + std::string(static_cast<std::size_t>(scale - m_scale), '0');
+    if (digits.size() > 18)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+Decimal Decimal::fromScaled(std::int64_t value, int scale)
+{
+    if (value < 0)
+        throw Error("a negative value has no decimal here: " + std::to_string(value));
+    return Decimal(std::to_string(value), scale);
+}
+
+int Decimal::leadingExponent() const
+{
+    if (isZero())
+        return 0;
+    return static_cast<int>(m_digits.size()) - 1 - m_scale;
 }
 
 int Decimal::integerDigits() const

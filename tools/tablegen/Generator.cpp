@@ -1,10 +1,11 @@
 #include "tools/tablegen/Generator.h"
 
-#include "tools/tablegen/Cp932.h"
+#include "tools/cp932/Cp932.h"
 #include "tools/tablegen/Elements.h"
 #include "tools/tablegen/Error.h"
 #include "tools/tablegen/Sources.h"
 
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -26,15 +27,88 @@ std::string where(const ElementName& element)
     return "element " + std::to_string(element.z) + " (" + element.symbol + ")";
 }
 
+// The micro-micro-u (10^-12 u) of AME2020's masses, and the keV in a u at 10^-5 keV.
+constexpr int kScale = 12;
+constexpr std::int64_t kKevPerU = 93149410242; // 931494.10242 keV
+
+// n * 10^places / kKevPerU, as an integer rounded to nearest or up; by long division so
+// that nothing overflows.
+std::int64_t kevToScaledU(std::int64_t n, int places, bool roundUp)
+{
+    std::int64_t quotient = n / kKevPerU;
+    std::int64_t remainder = n % kKevPerU;
+    for (int i = 0; i < places; ++i) {
+        remainder *= 10;
+        quotient = quotient * 10 + remainder / kKevPerU;
+        remainder %= kKevPerU;
+    }
+    if (roundUp ? remainder > 0 : 2 * remainder >= kKevPerU)
+        ++quotient;
+    return quotient;
+}
+
+// The least integer whose square is at least `x`.
+std::int64_t ceilSqrt(std::int64_t x)
+{
+    auto r = static_cast<std::int64_t>(std::sqrt(static_cast<long double>(x)));
+    while (r > 0 && (r - 1) * (r - 1) >= x)
+        --r;
+    while (r * r < x)
+        ++r;
+    return r;
+}
+
 } // namespace
 
-std::vector<ElementTable> buildTables(const std::filesystem::path& dataSources,
-                                      const std::filesystem::path& unitsDefinitions)
+const NuclideState& naturalState(const std::vector<NuclideState>& states)
 {
-    const auto names = readElementNames(dataSources / kNamesFile);
-    const auto masses = readAme2020(dataSources / kAme2020File);
-    const auto compositions = readSrd144(dataSources / kSrd144File);
-    const auto densities = readDensities(unitsDefinitions);
+    if (states.empty())
+        throw Error("a nuclide without states");
+    const NuclideState* natural = nullptr;
+    for (const auto& state : states) {
+        if (!state.natural)
+            continue;
+        if (natural)
+            throw Error(state.name + ": NUBASE2020 gives an abundance for two of its states");
+        natural = &state;
+    }
+    return natural ? *natural : states.front();
+}
+
+MassWithUncertainty isomerMass(const AtomicMass& ground, const NuclideState& isomer)
+{
+    if (!isomer.excitation)
+        throw Error(isomer.name + ": NUBASE2020 gives no excitation energy");
+    const int energyScale = std::max(isomer.excitation->fractionDigits(), isomer.excitationUncertainty.fractionDigits());
+    const auto mass = ground.mass.scaledTo(kScale);
+    const auto massUncertainty = ground.uncertainty.scaledTo(kScale);
+    const auto energy = isomer.excitation->scaledTo(energyScale);
+    const auto energyUncertainty = isomer.excitationUncertainty.scaledTo(energyScale);
+    // 10^-12 u per keV at 10^-5 keV: 10^(12 + 5 - energyScale).
+    const int places = kScale + 5 - energyScale;
+    if (!mass || !massUncertainty || !energy || !energyUncertainty || places < 0 || *energy > 1'000'000'000
+        || *energyUncertainty > 1'000'000'000 || *massUncertainty > 1'000'000'000)
+        throw Error(isomer.name + ": mass or excitation energy outside what the tables can add");
+    const std::int64_t excitation = kevToScaledU(*energy, places, false);
+    const std::int64_t excitationUncertainty = kevToScaledU(*energyUncertainty, places, true);
+    if (excitationUncertainty > 1'000'000'000)
+        throw Error(isomer.name + ": excitation energy's uncertainty outside what the tables can add");
+    MassWithUncertainty result;
+    result.mass = Decimal::fromScaled(*mass + excitation, kScale);
+    result.uncertainty = Decimal::fromScaled(
+        ceilSqrt(*massUncertainty * *massUncertainty + excitationUncertainty * excitationUncertainty), kScale);
+    return result;
+}
+
+std::vector<ElementTable> buildTables(const std::filesystem::path& sources)
+{
+    const auto names = readElementNames(sources / kNamesFile);
+    const auto masses = readAme2020(sources / kAme2020File);
+    const auto states = readNubase2020(sources / kNubase2020File);
+    const auto compositions = readSrd144(sources / kSrd144File);
+    const auto densities = readDensities(sources / kUnitsFile);
+    const auto crc = readCrcDensities(sources / kCrcFile);
+    const auto pymatgen = readPymatgenDensities(sources / kPymatgenFile);
 
     std::set<int> natural;
     for (const auto& element : names)
@@ -72,22 +146,56 @@ std::vector<ElementTable> buildTables(const std::filesystem::path& dataSources,
                 throw Error(where(element) + ": AME2020 has no mass for A = " + std::to_string(composition.a));
             if (mass->second.symbol != element.symbol)
                 throw Error(where(element) + ": AME2020 calls it " + mass->second.symbol);
+            const auto nuclide = states.find({element.z, composition.a});
+            if (nuclide == states.end())
+                throw Error(where(element) + ": NUBASE2020 has no A = " + std::to_string(composition.a));
+            const NuclideState& natural = naturalState(nuclide->second);
             IsotopeRow row;
             row.a = composition.a;
             row.mass = mass->second.mass;
+            row.massUncertainty = mass->second.uncertainty;
             row.estimated = mass->second.estimated;
+            if (natural.state != 0) {
+                const MassWithUncertainty isomer = isomerMass(mass->second, natural);
+                row.mass = isomer.mass;
+                row.massUncertainty = isomer.uncertainty;
+                row.estimated = row.estimated || natural.excitationEstimated;
+                row.isomer = true;
+            }
             row.fraction = composition.fraction;
             row.uncertainty = composition.uncertainty;
             table.isotopes.push_back(row);
         }
+        // GNU units' entry for the form gives the phase, whichever compilation the value is from.
         const std::string densityName(choice.densityName);
         const auto density = densities.find(densityName);
         if (density == densities.end())
-            throw Error(where(element) + ": no density " + densityName + " in " + unitsDefinitions.string());
-        table.density = density->second.value;
-        table.densityPerLitre = density->second.gramsPerLitre;
+            throw Error(where(element) + ": no density " + densityName + " in " + std::string(kUnitsFile));
         table.phase = phaseOf(densityName, density->second);
         table.form = std::string(choice.form);
+        table.densitySource = std::string(sourceLabel(choice.densitySource));
+        const auto fromElementTable = [&](const std::map<std::string, ElementDensity>& compilation,
+                                          std::string_view file) {
+            const auto entry = compilation.find(element.symbol);
+            if (entry == compilation.end())
+                throw Error(where(element) + ": no density in " + std::string(file));
+            if (table.phase != Phase::Solid)
+                throw Error(where(element) + ": " + std::string(file) + " is taken for solids only");
+            table.density = entry->second.value;
+            table.densityPerLitre = false;
+        };
+        switch (choice.densitySource) {
+        case DensitySource::Units:
+            table.density = density->second.value;
+            table.densityPerLitre = density->second.gramsPerLitre;
+            break;
+        case DensitySource::Crc: fromElementTable(crc, kCrcFile); break;
+        case DensitySource::Pymatgen: fromElementTable(pymatgen, kPymatgenFile); break;
+        case DensitySource::Hammond:
+            table.density = Decimal::parse(choice.primaryDensity);
+            table.densityPerLitre = density->second.gramsPerLitre;
+            break;
+        }
         tables.push_back(std::move(table));
     }
     return tables;
@@ -103,7 +211,7 @@ std::string fileContents(const ElementTable& table)
     std::string text;
     for (const auto& line : layOut(table))
         text += line + "\r\n";
-    return toCp932(text);
+    return cp932::encode(text);
 }
 
 std::vector<std::string> writeTables(const std::vector<ElementTable>& tables, const std::filesystem::path& outDir)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tools/tablegen/Layout.h"
+#include "tools/tablegen/Sources.h"
 
 #include <filesystem>
 #include <string>
@@ -12,15 +13,33 @@
 
 namespace tablegen {
 
-// The names of the source files inside the data-sources folder.
+// The names of the source files inside the sources folder (data/sources).
 inline constexpr std::string_view kAme2020File = "ame2020-mass_1.mas20.txt";
+inline constexpr std::string_view kNubase2020File = "nubase2020-nubase_4.mas20.txt";
 inline constexpr std::string_view kSrd144File = "nist-srd144-isotopic-compositions.txt";
 inline constexpr std::string_view kNamesFile = "element-names-ja.tsv";
+inline constexpr std::string_view kUnitsFile = "densities/units/definitions.units";
+inline constexpr std::string_view kCrcFile = "densities/periodictable/density.py";
+inline constexpr std::string_view kPymatgenFile = "densities/pymatgen/periodic_table.json";
 
 // By increasing Z. Throws tablegen::Error when a source is missing, malformed, or
 // lacks something a table needs.
-std::vector<ElementTable> buildTables(const std::filesystem::path& dataSources,
-                                      const std::filesystem::path& unitsDefinitions);
+std::vector<ElementTable> buildTables(const std::filesystem::path& sources);
+
+// The natural form of a nuclide: the one of its NUBASE2020 states that carries the
+// isotopic abundance ("IS="), or the ground state when none of its isomers does. Throws
+// when more than one state carries it.
+const NuclideState& naturalState(const std::vector<NuclideState>& states);
+
+// An isomer's atomic mass: the ground state's plus the excitation energy in u (1 u =
+// 931494.10242 keV, the value AME2020 uses), to the micro-micro-u AME2020 writes, the two
+// uncertainties combined in quadrature and rounded up. Throws for an isomer whose
+// excitation energy NUBASE2020 does not give.
+struct MassWithUncertainty {
+    Decimal mass;        // u
+    Decimal uncertainty; // u
+};
+MassWithUncertainty isomerMass(const AtomicMass& ground, const NuclideState& isomer);
 
 std::string fileName(const ElementTable& table);
 // The whole file: every line laid out, converted to CP932, each ended by CR LF.

@@ -1,6 +1,6 @@
 #include "tools/tablegen/Layout.h"
 
-#include "tools/tablegen/Cp932.h"
+#include "tools/cp932/Cp932.h"
 #include "tools/tablegen/Error.h"
 
 #include <algorithm>
@@ -16,18 +16,18 @@ constexpr int kColumns = static_cast<int>(ui::layout::kColumnRules.size()) + 1;
 constexpr int kMassWholeDigits = 3;
 constexpr int kAbundanceWholeDigits = 3;
 constexpr int kDensityWholeDigits = 2;
-constexpr int kMinimumMassDigits = 8;
 // Cells left free after a column's left rule before its widest number, where they can be
 // spared: a number starting straight after a rule reads as if it ran into it.
 constexpr int kLead = 1;
 
 // The note under the isotope rows.
 constexpr std::string_view kEstimatedNote = "#は推定値";
+constexpr std::string_view kIsomerMark = "m";
+constexpr std::string_view kIsomerNote = "mは核異性体";
 constexpr std::string_view kDensityLabel = "密度";
 constexpr std::string_view kSourceLabel = "出典";
 constexpr std::string_view kMassSource = "AME2020";
 constexpr std::string_view kAbundanceSource = "IUPAC 2009";
-constexpr std::string_view kDensitySource = "GNU units";
 constexpr std::string_view kGas = "気体, 0℃";
 constexpr std::string_view kGasPressure = "101.325 kPa";
 constexpr std::string_view kLiquid = "液体";
@@ -72,7 +72,7 @@ public:
     void put(int at, std::string_view text, Column column)
     {
         const CellRange cells = cellsOf(column);
-        const int width = cellWidth(text);
+        const int width = cp932::cellWidth(text);
         if (at < cells.first || at + width - 1 > cells.last)
             throw Error("\"" + std::string(text) + "\" does not fit its column (cells "
                         + std::to_string(cells.first) + " to " + std::to_string(cells.last) + ")");
@@ -91,11 +91,11 @@ public:
     void putCentred(std::string_view text, Column column)
     {
         const CellRange cells = cellsOf(column);
-        put(cells.first + (cells.last - cells.first + 1 - cellWidth(text)) / 2, text, column);
+        put(cells.first + (cells.last - cells.first + 1 - cp932::cellWidth(text)) / 2, text, column);
     }
 
     // Its last character in cell `end`.
-    void putRight(int end, std::string_view text, Column column) { put(end - cellWidth(text) + 1, text, column); }
+    void putRight(int end, std::string_view text, Column column) { put(end - cp932::cellWidth(text) + 1, text, column); }
 
     // With its decimal point (or the place where it would be) in cell `point`.
     void putOnPoint(int point, std::string_view text, Column column)
@@ -139,33 +139,104 @@ int visibleLines()
     return (panel::kInnerHeight - panel::kFirstLineTop) / panel::kLineHeight;
 }
 
-MassPlacement massPlacement(const std::vector<IsotopeRow>& isotopes)
+namespace {
+
+// The mass's text after its whole digits (the point, the fraction, the uncertainty and
+// any mark), and the whole digits themselves.
+struct MassParts {
+    std::string whole;
+    std::string rest;
+};
+
+MassParts splitMass(const std::string& text)
 {
-    int whole = 1;
-    int fraction = 0;
-    for (const auto& isotope : isotopes) {
-        whole = std::max(whole, isotope.mass.integerDigits());
-        fraction = std::max(fraction, isotope.mass.fractionDigits() + (isotope.estimated ? 1 : 0));
-    }
-    if (whole > kMassWholeDigits)
-        throw Error("a mass of " + std::to_string(whole) + " whole digits does not fit its column");
-    const CellRange cells = cellsOf(Column::AtomicMass);
-    const int width = cells.last - cells.first + 1;
-    MassPlacement placement;
-    const int lead = whole + 1 + fraction <= width - kLead ? kLead : 0;
-    placement.point = cells.first + lead + whole;
-    placement.fractionRoom = cells.last - placement.point;
-    return placement;
+    const auto end = text.find_first_of(".(#");
+    if (end == std::string::npos)
+        return {text, {}};
+    return {text.substr(0, end), text.substr(end)};
 }
+
+// Cells a mass text needs after the cell of its point.
+int cellsAfterPoint(const std::string& text)
+{
+    const std::string rest = splitMass(text).rest;
+    return static_cast<int>(rest.size()) - (rest.starts_with('.') ? 1 : 0);
+}
+
+// The form of `row` with the uncertainty shown `fraction` digits after the point.
+std::string massForm(const IsotopeRow& row, int fraction, const Decimal& uncertainty)
+{
+    std::string text = row.mass.withFractionDigits(fraction).toString();
+    text += "(" + uncertainty.digits() + ")";
+    return text + (row.estimated ? "#" : "");
+}
+
+// Decimal places of the exact value without its trailing zeros.
+Decimal withoutTrailingZeros(const Decimal& value)
+{
+    for (int f = 0; f < value.fractionDigits(); ++f)
+        if (value.rounded(f).withFractionDigits(value.fractionDigits()) == value)
+            return value.rounded(f);
+    return value;
+}
+
+constexpr int kUnlimited = 1000;
+
+} // namespace
 
 std::string massText(const IsotopeRow& row, int fractionRoom)
 {
-    const int mark = row.estimated ? 1 : 0;
-    const Decimal shown = row.mass.rounded(fractionRoom - mark);
-    if (shown.significantDigits() < kMinimumMassDigits)
-        throw Error("mass " + row.mass.toString() + " u of A = " + std::to_string(row.a) + " gives fewer than "
-                    + std::to_string(kMinimumMassDigits) + " significant digits");
-    return shown.toString() + (row.estimated ? "#" : "");
+    if (row.massUncertainty.isZero()) {
+        const std::string text = withoutTrailingZeros(row.mass).toString() + (row.estimated ? "#" : "");
+        if (cellsAfterPoint(text) > fractionRoom)
+            throw Error("mass " + row.mass.toString() + " u of A = " + std::to_string(row.a) + " does not fit its column");
+        return text;
+    }
+    // Two significant digits of the uncertainty, but no place finer than the source writes.
+    int fraction = std::min({1 - row.massUncertainty.leadingExponent(), row.massUncertainty.fractionDigits(),
+                             row.mass.fractionDigits()});
+    for (; fraction >= 1; --fraction) {
+        const Decimal uncertainty = row.massUncertainty.roundedUp(fraction);
+        if (uncertainty.digits().size() > 2)
+            continue; // 9.96 rounded up to 10.0: one place further left it is 10
+        const std::string text = massForm(row, fraction, uncertainty.withFractionDigits(fraction));
+        if (cellsAfterPoint(text) <= fractionRoom)
+            return text;
+    }
+    throw Error("mass " + row.mass.toString() + "(" + row.massUncertainty.toString() + ") u of A = "
+                + std::to_string(row.a) + " does not fit its column");
+}
+
+MassPlacement massPlacement(const std::vector<IsotopeRow>& isotopes)
+{
+    const CellRange cells = cellsOf(Column::AtomicMass);
+    const int width = cells.last - cells.first + 1;
+    int whole = 1;
+    int after = 0;
+    for (const auto& isotope : isotopes) {
+        const MassParts full = splitMass(massText(isotope, kUnlimited));
+        whole = std::max(whole, static_cast<int>(full.whole.size()));
+        after = std::max(after, static_cast<int>(full.rest.size()));
+    }
+    if (whole > kMassWholeDigits)
+        throw Error("a mass of " + std::to_string(whole) + " whole digits does not fit its column");
+    const int lead = whole + after <= width - kLead ? kLead : 0;
+    MassPlacement placement;
+    // A mass shown with a coarser uncertainty may round up into one more whole digit
+    // (9.9996(75) as 10.000(8)); the point then moves one cell right for all of them.
+    for (;;) {
+        placement.point = cells.first + lead + whole;
+        placement.fractionRoom = cells.last - placement.point;
+        int shownWhole = whole;
+        for (const auto& isotope : isotopes)
+            shownWhole = std::max(shownWhole,
+                                  static_cast<int>(splitMass(massText(isotope, placement.fractionRoom)).whole.size()));
+        if (shownWhole == whole)
+            return placement;
+        whole = shownWhole;
+        if (whole > kMassWholeDigits)
+            throw Error("a mass of " + std::to_string(whole) + " whole digits does not fit its column");
+    }
 }
 
 std::string abundanceText(const IsotopeRow& row)
@@ -188,7 +259,14 @@ std::string abundanceText(const IsotopeRow& row)
 
 std::string densityText(const ElementTable& table)
 {
-    const Decimal perCm3 = table.densityPerLitre ? table.density.shifted(-3) : table.density;
+    Decimal perCm3 = table.densityPerLitre ? table.density.shifted(-3) : table.density;
+    if (table.phase == Phase::Gas) {
+        // Four significant digits, like the compilations' other gases.
+        const int fraction = 3 - perCm3.leadingExponent();
+        if (perCm3.fractionDigits() < fraction)
+            throw Error("density " + perCm3.toString() + " g/cm^3 of a gas has fewer than four significant digits");
+        perCm3 = perCm3.rounded(fraction);
+    }
     const std::string text = perCm3.toString();
     const int room = cellsOf(Column::Density).last - pointCell(Column::Density, kDensityWholeDigits) + 1
         + perCm3.integerDigits();
@@ -203,7 +281,7 @@ std::vector<std::string> layOut(const ElementTable& table)
         throw Error("element " + std::to_string(table.z) + " has no isotopes");
     int nameWidth = 0;
     for (const auto& line : table.nameLines)
-        nameWidth = std::max(nameWidth, cellWidth(line));
+        nameWidth = std::max(nameWidth, cp932::cellWidth(line));
     const CellRange nameCells = cellsOf(Column::Name);
     // The lines of a broken name start in the same cell, the widest one centred, but kept
     // a cell clear of the panel's frame where it can be.
@@ -214,6 +292,7 @@ std::vector<std::string> layOut(const ElementTable& table)
     const std::size_t rows = std::max(table.isotopes.size(), table.nameLines.size());
     const MassPlacement masses = massPlacement(table.isotopes);
     bool anyEstimated = false;
+    bool anyIsomer = false;
     for (std::size_t i = 0; i < rows; ++i) {
         LineBuilder line;
         if (i < table.nameLines.size())
@@ -225,7 +304,11 @@ std::vector<std::string> layOut(const ElementTable& table)
         if (i < table.isotopes.size()) {
             const IsotopeRow& isotope = table.isotopes[i];
             anyEstimated = anyEstimated || isotope.estimated;
+            anyIsomer = anyIsomer || isotope.isomer;
+            // The mark of an isomer follows the mass number, whose digits stay aligned.
             line.putRight(integerEnd(Column::MassNumber), std::to_string(isotope.a), Column::MassNumber);
+            if (isotope.isomer)
+                line.put(integerEnd(Column::MassNumber) + 1, kIsomerMark, Column::MassNumber);
             line.putOnPoint(masses.point, massText(isotope, masses.fractionRoom), Column::AtomicMass);
             line.putOnPoint(pointCell(Column::Abundance, kAbundanceWholeDigits), abundanceText(isotope),
                             Column::Abundance);
@@ -239,6 +322,11 @@ std::vector<std::string> layOut(const ElementTable& table)
     if (anyEstimated) {
         LineBuilder line;
         line.putIndented(kEstimatedNote, Column::AtomicMass);
+        lines.push_back(line.text());
+    }
+    if (anyIsomer) {
+        LineBuilder line;
+        line.putIndented(kIsomerNote, Column::AtomicMass);
         lines.push_back(line.text());
     }
     {
@@ -262,7 +350,7 @@ std::vector<std::string> layOut(const ElementTable& table)
         line.putIndented(kSourceLabel, Column::Name);
         line.putIndented(kMassSource, Column::AtomicMass);
         line.putIndented(kAbundanceSource, Column::Abundance);
-        line.putIndented(kDensitySource, Column::Density);
+        line.putIndented(table.densitySource, Column::Density);
         lines.push_back(line.text());
     }
     if (static_cast<int>(lines.size()) > visibleLines())

@@ -51,8 +51,10 @@ int visibleLines();
 
 struct IsotopeRow {
     int a = 0;
-    Decimal mass; // u, as the source gives it
+    Decimal mass;            // u, as the source gives it
+    Decimal massUncertainty; // u; zero for a mass that is exact by definition (12C)
     bool estimated = false;
+    bool isomer = false; // the natural form is an isomer, not the ground state
     Decimal fraction;        // mole fraction
     std::string uncertainty; // in the last digits of `fraction`, or empty
 };
@@ -67,12 +69,14 @@ struct ElementTable {
     bool densityPerLitre = false; // `density` is in g/l (a gas), otherwise g/cm^3
     Phase phase = Phase::Solid;
     std::string form; // the allotrope the density is of, in Japanese, or empty
+    std::string densitySource = "GNU units"; // as the note names it
 };
 
 // Where a table's masses stand: the cell of their common decimal point, and how many
 // cells follow it in the column. One cell is left free after the column's rule when every
-// mass fits whole beside it; otherwise the masses start at the rule, and those still too
-// long are rounded. Throws tablegen::Error for a mass of more than three whole digits.
+// mass fits in its full form beside it; otherwise the masses start at the rule, and those
+// still too long are shown with a coarser uncertainty. Throws tablegen::Error for a mass
+// of more than three whole digits.
 struct MassPlacement {
     int point = 0;
     int fractionRoom = 0;
@@ -81,11 +85,14 @@ MassPlacement massPlacement(const std::vector<IsotopeRow>& isotopes);
 
 // The texts as they appear in their columns. Each throws tablegen::Error when the value
 // cannot be shown in its column as the tables require.
-// Rounded to `fractionRoom` digits after the point (one fewer for an estimated value's
-// "#"), at least 8 significant.
+// The mass in the concise form, "238.0507870(16)": its uncertainty rounded up to two
+// significant digits (no finer than AME2020 writes it), the value rounded, ties to even,
+// to the same place. Where that takes more than `fractionRoom` cells after the point, the
+// place moves left, the uncertainty rounded up to it, until it fits. An exact mass shows
+// its digits without trailing zeros and no uncertainty ("12"); an estimated one ends in "#".
 std::string massText(const IsotopeRow& row, int fractionRoom);
 std::string abundanceText(const IsotopeRow& row); // per cent, uncertainty when it fits
-std::string densityText(const ElementTable& table); // g/cm^3
+std::string densityText(const ElementTable& table); // g/cm^3; a gas's to four significant digits
 
 // The file's lines in UTF-8, without terminators, trailing spaces left out.
 std::vector<std::string> layOut(const ElementTable& table);

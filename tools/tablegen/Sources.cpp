@@ -106,6 +106,59 @@ MassTable readAme2020(const std::filesystem::path& file)
     return table;
 }
 
+StateTable readNubase2020(const std::filesystem::path& file)
+{
+    auto in = openSource(file);
+    StateTable table;
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        if (line.starts_with('#') || trimmed(line).empty())
+            continue;
+        // Columns (from 1): A in 1-3, Z in 5-7 and the state in 8, the name in 12-16,
+        // the state's letter in 17, the excitation energy in keV in 43-54 and its
+        // uncertainty in 55-65 ('#' for values from systematics), and from 120 the decay
+        // modes, among them "IS=" with the isotopic abundance.
+        const auto a = toInt(field(line, 1, 3));
+        const auto z = toInt(field(line, 5, 3));
+        const auto state = toInt(field(line, 8, 1));
+        if (!a || !z || !state)
+            failAt(file, lineNumber, "not a line of NUBASE2020");
+        NuclideState nuclide;
+        nuclide.z = *z;
+        nuclide.a = *a;
+        nuclide.state = *state;
+        nuclide.name = std::string(field(line, 12, 6));
+        std::string excitation(field(line, 43, 12));
+        std::string uncertainty(field(line, 55, 11));
+        if (*state != 0 && !excitation.empty()) {
+            nuclide.excitationEstimated = excitation.ends_with('#') || uncertainty.ends_with('#');
+            if (excitation.ends_with('#'))
+                excitation.pop_back();
+            if (uncertainty.ends_with('#'))
+                uncertainty.pop_back();
+            try {
+                nuclide.excitation = Decimal::parse(excitation);
+                nuclide.excitationUncertainty = uncertainty.empty() ? Decimal() : Decimal::parse(uncertainty);
+            } catch (const Error&) {
+                // Written as a bound or a range ("x", "90(50)"): no value to add.
+                nuclide.excitation.reset();
+            }
+        }
+        const std::string_view decays = line.size() >= 120 ? std::string_view(line).substr(119) : std::string_view();
+        nuclide.natural = decays.starts_with("IS=") || decays.find(";IS=") != std::string_view::npos;
+        auto& states = table[{nuclide.z, nuclide.a}];
+        if (!states.empty() && states.back().state >= nuclide.state)
+            failAt(file, lineNumber, "states out of order");
+        if (states.empty() && nuclide.state != 0)
+            failAt(file, lineNumber, "an isomer before its ground state");
+        states.push_back(std::move(nuclide));
+    }
+    if (table.empty())
+        throw Error(file.string() + ": no nuclides found");
+    return table;
+}
+
 CompositionTable readSrd144(const std::filesystem::path& file)
 {
     auto in = openSource(file);
@@ -237,6 +290,145 @@ std::map<std::string, DensityEntry> readDensities(const std::filesystem::path& f
     if (entries.empty())
         throw Error(file.string() + ": no densities found");
     return entries;
+}
+
+std::map<std::string, ElementDensity> readCrcDensities(const std::filesystem::path& file)
+{
+    auto in = openSource(file);
+    std::map<std::string, ElementDensity> densities;
+    bool inTable = false;
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        const std::string_view text = trimmed(line);
+        if (!inTable) {
+            inTable = text.starts_with("element_densities = dict(");
+            continue;
+        }
+        if (text == ")")
+            break;
+        // "Sc=(2.989, \"T=25\"),", "Fe=7.874," or "At=None,"; the first line is a comment.
+        const auto equals = text.find('=');
+        if (text.starts_with('#') || equals == std::string_view::npos)
+            continue;
+        const std::string symbol(text.substr(0, equals));
+        std::string_view value = text.substr(equals + 1);
+        if (value.ends_with(','))
+            value.remove_suffix(1);
+        const auto comment = value.find('#');
+        if (comment != std::string_view::npos)
+            value = trimmed(value.substr(0, comment));
+        if (value.ends_with(','))
+            value.remove_suffix(1);
+        if (value == "None")
+            continue;
+        ElementDensity density;
+        std::string_view number = value;
+        if (value.starts_with('(')) {
+            const auto comma = value.find(',');
+            const auto open = value.find('"');
+            const auto close = value.rfind('"');
+            if (comma == std::string_view::npos || open == std::string_view::npos || close <= open)
+                failAt(file, lineNumber, "not a density with its caveat");
+            number = trimmed(value.substr(1, comma - 1));
+            density.caveat = std::string(value.substr(open + 1, close - open - 1));
+        }
+        try {
+            density.value = Decimal::parse(number);
+        } catch (const Error& error) {
+            failAt(file, lineNumber, error.what());
+        }
+        densities[symbol] = density;
+    }
+    if (densities.empty())
+        throw Error(file.string() + ": no element densities found");
+    return densities;
+}
+
+namespace {
+
+// Just enough of JSON for pymatgen's periodic table: an object of objects, read as
+// strings and the nesting around them.
+class JsonScanner {
+public:
+    explicit JsonScanner(std::string text) : m_text(std::move(text)) {}
+
+    // Calls `visit(depth, key, value)` for every string value that follows a key, with
+    // the key of the enclosing object at depth 1 in `outerKey`.
+    template <typename Visit> void scan(Visit visit)
+    {
+        int depth = 0;
+        std::string outerKey;
+        std::string lastString;
+        bool lastWasKey = false;
+        for (std::size_t i = 0; i < m_text.size(); ++i) {
+            const char c = m_text[i];
+            if (c == '"') {
+                const std::string s = readString(i);
+                if (lastWasKey)
+                    visit(depth, outerKey, lastString, s);
+                lastWasKey = false;
+                lastString = s;
+            } else if (c == ':') {
+                lastWasKey = true;
+                if (depth == 1)
+                    outerKey = lastString;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+                lastWasKey = false;
+            } else if (c == '}' || c == ']') {
+                --depth;
+                lastWasKey = false;
+            } else if (c == ',') {
+                lastWasKey = false;
+            }
+        }
+    }
+
+private:
+    // From the opening quote at `i`; leaves `i` on the closing one.
+    std::string readString(std::size_t& i) const
+    {
+        std::string s;
+        for (++i; i < m_text.size() && m_text[i] != '"'; ++i) {
+            if (m_text[i] == '\\' && i + 1 < m_text.size())
+                ++i;
+            s += m_text[i];
+        }
+        return s;
+    }
+
+    std::string m_text;
+};
+
+} // namespace
+
+std::map<std::string, ElementDensity> readPymatgenDensities(const std::filesystem::path& file)
+{
+    auto in = openSource(file);
+    JsonScanner json{std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+    std::map<std::string, ElementDensity> densities;
+    std::string problem;
+    json.scan([&](int depth, const std::string& element, const std::string& key, const std::string& value) {
+        if (depth != 2 || key != "Density of solid" || value.starts_with("no data"))
+            return;
+        // "2985 kg m<sup>-3</sup>"
+        const auto space = value.find(' ');
+        if (space == std::string::npos || value.substr(space) != " kg m<sup>-3</sup>") {
+            problem = element + ": \"" + value + "\"";
+            return;
+        }
+        try {
+            densities[element] = ElementDensity{Decimal::parse(value.substr(0, space)).shifted(-3), {}};
+        } catch (const Error& error) {
+            problem = element + ": " + error.what();
+        }
+    });
+    if (!problem.empty())
+        throw Error(file.string() + ": not a density in kg m^-3 for " + problem);
+    if (densities.empty())
+        throw Error(file.string() + ": no element densities found");
+    return densities;
 }
 
 } // namespace tablegen

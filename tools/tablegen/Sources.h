@@ -1,7 +1,9 @@
 // Readers for the published files the tables are made from: the AME2020 mass table,
-// the NIST SRD 144 listing of isotopic compositions, the table of Japanese element
-// names, and the element densities in GNU units' definitions file. Each reads one file
-// into plain values, exactly as written there; none of them rounds, converts or chooses.
+// NUBASE2020's states of the nuclides, the NIST SRD 144 listing of isotopic compositions,
+// the table of Japanese element names, and three compilations of element densities (GNU
+// units' definitions, periodictable's CRC Handbook values and pymatgen's periodic
+// table). Each reads one file into plain values, exactly as written there; none of them
+// rounds, converts or chooses.
 #pragma once
 
 #include "tools/tablegen/Decimal.h"
@@ -30,6 +32,23 @@ using MassTable = std::map<std::pair<int, int>, AtomicMass>;
 
 // Throws tablegen::Error when the file cannot be read or a data line is malformed.
 MassTable readAme2020(const std::filesystem::path& file);
+
+// One state of a nuclide in NUBASE2020: its ground state or one of its isomers.
+struct NuclideState {
+    int z = 0;
+    int a = 0;
+    int state = 0;          // 0 for the ground state, 1, 2, ... for the isomers and levels above it
+    std::string name;       // as NUBASE2020 writes it: "180Ta", "180Tam"
+    std::optional<Decimal> excitation; // keV above the ground state; none when not given
+    Decimal excitationUncertainty;      // keV
+    bool excitationEstimated = false;   // from systematics ('#')
+    bool natural = false;   // carries an isotopic abundance ("IS="): the form found in nature
+};
+
+// (Z, A) to the nuclide's states, ground state first.
+using StateTable = std::map<std::pair<int, int>, std::vector<NuclideState>>;
+
+StateTable readNubase2020(const std::filesystem::path& file);
 
 // One isotope's share in the element's representative isotopic composition.
 struct Composition {
@@ -66,5 +85,20 @@ struct DensityEntry {
 // Every definition in the file whose unit is g/l or g/cm^3, by its name; those under
 // the headings of gas, liquid or solid elements carry that phase.
 std::map<std::string, DensityEntry> readDensities(const std::filesystem::path& file);
+
+// A density from a compilation that gives one value per element, by element symbol.
+struct ElementDensity {
+    Decimal value;       // g/cm^3
+    std::string caveat;  // the compilation's remark on it, empty when none
+};
+
+// periodictable's `density` module (values of the CRC Handbook, 80th edition): its table
+// `element_densities`; elements it gives as None are left out. For the gases it gives the
+// liquid at its boiling point (the caveat says "T=...").
+std::map<std::string, ElementDensity> readCrcDensities(const std::filesystem::path& file);
+
+// pymatgen's periodic table (it names no source for them): each element's "Density of solid",
+// given in kg m^-3 and returned in g/cm^3; "no data" is left out.
+std::map<std::string, ElementDensity> readPymatgenDensities(const std::filesystem::path& file);
 
 } // namespace tablegen

@@ -1,11 +1,9 @@
-#include "tools/tablegen/Cp932.h"
-
-#include "tools/tablegen/Error.h"
+#include "tools/cp932/Cp932.h"
 
 #include <cerrno>
 #include <iconv.h>
 
-namespace tablegen {
+namespace cp932 {
 
 namespace {
 
@@ -44,7 +42,7 @@ private:
 
 } // namespace
 
-std::string toCp932(std::string_view utf8)
+std::string encode(std::string_view utf8)
 {
     static const Converter converter;
     return converter.convert(utf8);
@@ -52,7 +50,7 @@ std::string toCp932(std::string_view utf8)
 
 int cellWidth(std::string_view utf8)
 {
-    return static_cast<int>(toCp932(utf8).size());
+    return static_cast<int>(encode(utf8).size());
 }
 
-} // namespace tablegen
+} // namespace cp932
