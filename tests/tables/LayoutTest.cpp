@@ -258,6 +258,9 @@ TEST(LayOut, MarksANaturalIsomerAfterItsMassNumberAndSaysWhatTheMarkMeans)
     EXPECT_EQ(cells(lines[0], 34, 39), "    1 ") << "the digits of A stay where they are";
     EXPECT_EQ(cells(lines[1], 34, 39), "    2m");
     EXPECT_EQ(cells(lines[3], 43, 57), cp932::encode(" mは核異性体"));
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_NE(lines[7].find("AME2020"), std::string::npos);
+    EXPECT_EQ(cells(lines[8], 43, 57), " NUBASE2020") << "the isomer's energy is credited under the masses' source";
 }
 
 TEST(LayOut, BreaksALongNameOverRowsOfItsOwnWhenThereAreTooFewIsotopes)

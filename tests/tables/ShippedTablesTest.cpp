@@ -466,6 +466,9 @@ TEST_F(ShippedTables, NaturalTantalum180IsTheIsomerWithItsMass)
     EXPECT_EQ(table.rows[0].mass, "179.9475484(27)");
     EXPECT_EQ(table.rows[1].a, "181");
     EXPECT_NE(decoded(ta->bytes).find("mは核異性体"), std::string::npos) << "the note says what the m means";
+    ASSERT_GE(ta->lines.size(), 2u);
+    EXPECT_EQ(field(ta->lines.end()[-2], Column::Name), "出典");
+    EXPECT_EQ(field(ta->lines.back(), Column::AtomicMass), "NUBASE2020") << "the isomer's energy is credited";
 }
 
 TEST_F(ShippedTables, KeepTheMassesPointsInOneCellPerTableAndTheAbundancesUnitsInOneCellForAll)

@@ -27,6 +27,7 @@ constexpr std::string_view kIsomerNote = "mは核異性体";
 constexpr std::string_view kDensityLabel = "密度";
 constexpr std::string_view kSourceLabel = "出典";
 constexpr std::string_view kMassSource = "AME2020";
+constexpr std::string_view kIsomerSource = "NUBASE2020"; // the isomers' excitation energies
 constexpr std::string_view kAbundanceSource = "IUPAC 2009";
 constexpr std::string_view kGas = "気体, 0℃";
 constexpr std::string_view kGasPressure = "101.325 kPa";
@@ -171,7 +172,7 @@ std::string massForm(const IsotopeRow& row, int fraction, const Decimal& uncerta
     return text + (row.estimated ? "#" : "");
 }
 
-// Decimal places of the exact value without its trailing zeros.
+// The exact value without the zeros that end its fraction.
 Decimal withoutTrailingZeros(const Decimal& value)
 {
     for (int f = 0; f < value.fractionDigits(); ++f)
@@ -351,6 +352,11 @@ std::vector<std::string> layOut(const ElementTable& table)
         line.putIndented(kMassSource, Column::AtomicMass);
         line.putIndented(kAbundanceSource, Column::Abundance);
         line.putIndented(table.densitySource, Column::Density);
+        lines.push_back(line.text());
+    }
+    if (anyIsomer) {
+        LineBuilder line;
+        line.putIndented(kIsomerSource, Column::AtomicMass);
         lines.push_back(line.text());
     }
     if (static_cast<int>(lines.size()) > visibleLines())
