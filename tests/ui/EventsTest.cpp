@@ -1,12 +1,14 @@
 // The five events through the real TableViewer, a real data folder in a scratch working
 // directory, and the window offscreen: what the user sees in the list and the panel.
 #include "Fixture.h"
+#include "PrintPanelTestAccess.h"
 
 #include "core/Error.h"
 #include "ui/FileList.h"
 #include "ui/Form1.h"
 #include "ui/PrintPanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +24,7 @@ namespace {
 
 using fixture::DataDirectory;
 using fixture::RecordingApplication;
+using Access = ui::PrintPanelTestAccess;
 
 const std::vector<std::string> kHydrogen{
     "     水素           H         1        1      1.00782503190  99.9885(70)    0.00008988",
@@ -46,14 +49,14 @@ protected:
     void start()
     {
         form = std::make_unique<ui::Form1>(application);
-        form->formLoad();
+        form->load();
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    ui::FileList& list() const { return form->file1(); }
-    ui::PrintPanel& panel() const { return form->picture1(); }
+    ui::FileList& list() const { return *form->findChild<ui::FileList*>(QStringLiteral("File1")); }
+    ui::PrintPanel& panel() const { return *form->findChild<ui::PrintPanel*>(QStringLiteral("Picture1")); }
 
     QStringList names() const
     {
@@ -63,14 +66,24 @@ protected:
         return shown;
     }
 
-    // The panel's lines as the user reads them, each at its line's top in pixels.
+    // The panel's printed lines as a screen reader gets them, each at its top in pixels
+    // from the panel's inner top edge; the header's line and blank lines left out.
     std::vector<std::pair<qint64, std::string>> shownLines() const
     {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&panel())->textInterface();
+        const QPoint inner = panel().surface().mapToGlobal(QPoint(0, 0));
+        const QStringList all = text->text(0, text->characterCount()).split(QLatin1Char('\n'));
         std::vector<std::pair<qint64, std::string>> lines;
-        for (const auto& line : panel().printedLines())
-            lines.emplace_back(panel().lineTop(line.y), line.text.toStdString());
+        int offset = static_cast<int>(all.front().size()) + 1;
+        for (qsizetype i = 1; i < all.size(); ++i) {
+            if (!all[i].isEmpty())
+                lines.emplace_back(text->characterRect(offset).top() - inner.y(), all[i].toStdString());
+            offset += static_cast<int>(all[i].size()) + 1;
+        }
         return lines;
     }
+
+    bool panelEmpty() const { return shownLines().empty(); }
 
     static std::vector<std::pair<qint64, std::string>> expected(const std::vector<std::string>& file)
     {
@@ -106,8 +119,8 @@ TEST_F(Events, LoadListsTheDataFilesInNaturalOrderWithNothingSelected)
     start();
     EXPECT_EQ(names(), (QStringList{QStringLiteral("1-水素"), QStringLiteral("2-ヘリウム"), QStringLiteral("10-ネオン")}));
     EXPECT_TRUE(list().selectedItems().isEmpty());
-    EXPECT_TRUE(panel().printedLines().empty());
-    EXPECT_EQ(panel().printY(), 0);
+    EXPECT_TRUE(panelEmpty());
+    EXPECT_EQ(Access::printY(panel()), 0);
 }
 
 TEST_F(Events, TheListScrollsOnlyWhenTheNamesDoNotFit)
@@ -160,12 +173,12 @@ TEST_F(Events, ClearEmptiesThePanelAndReadsTheFolderAgain)
 {
     start();
     clickRow(0);
-    ASSERT_FALSE(panel().printedLines().empty());
+    ASSERT_FALSE(panelEmpty());
     directory.remove("2-ヘリウム");
     directory.writeTable("3-リチウム", {"     リチウム"});
     click("Command3");
-    EXPECT_TRUE(panel().printedLines().empty());
-    EXPECT_EQ(panel().printY(), 0);
+    EXPECT_TRUE(panelEmpty());
+    EXPECT_EQ(Access::printY(panel()), 0);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("1-水素"), QStringLiteral("3-リチウム"), QStringLiteral("10-ネオン")}));
     EXPECT_TRUE(list().selectedItems().isEmpty());
     // and the keyboard starts again from the top
@@ -184,7 +197,7 @@ TEST_F(Events, AnEmptyFolderGivesAnEmptyListAndClearStillWorks)
     QTest::keyClick(&list(), Qt::Key_Down);
     click("Command3");
     EXPECT_EQ(list().count(), 0);
-    EXPECT_TRUE(panel().printedLines().empty());
+    EXPECT_TRUE(panelEmpty());
     EXPECT_EQ(application.endings(), 0);
 }
 
@@ -203,8 +216,8 @@ TEST_F(Events, AFileDeletedAfterListingFailsNamingTheFile)
         EXPECT_NE(std::string(error.what()).find("2-ヘリウム"), std::string::npos) << error.what();
     }
     // The panel was cleared and moved down five lines before the file was opened.
-    EXPECT_TRUE(panel().printedLines().empty());
-    EXPECT_EQ(panel().printY(), 5 * 315);
+    EXPECT_TRUE(panelEmpty());
+    EXPECT_EQ(Access::printY(panel()), 5 * 315);
 }
 
 TEST_F(Events, AMissingDataFolderFailsTheLoad)
@@ -212,7 +225,7 @@ TEST_F(Events, AMissingDataFolderFailsTheLoad)
     directory.removeFolder();
     form = std::make_unique<ui::Form1>(application);
     try {
-        form->formLoad();
+        form->load();
         FAIL() << "loading without a data folder went through";
     } catch (const core::Error& error) {
         EXPECT_NE(std::string(error.what()).find("Valmoren"), std::string::npos) << error.what();
