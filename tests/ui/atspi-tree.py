@@ -27,6 +27,7 @@ def check(what, condition, seen):
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError as error:
     print("FAIL: pyatspi cannot be imported (%s): run tools/setup.sh" % error, file=sys.stderr)
     sys.exit(1)
@@ -41,6 +42,8 @@ def wait_for(what, probe):
     """Polls probe() until it gives something other than None, or fails loudly."""
     end = time.monotonic() + DEADLINE
     while True:
+        while GLib.MainContext.default().iteration(False):
+            pass  # deliver the events that have come in
         try:
             found = probe()
         except Exception:  # the tree is still being built
@@ -117,6 +120,17 @@ check("the panel has no children of its own (its header is in its text)", panel.
 header = expected["header"]
 check("before a file is chosen the panel reads its header alone", panel_text(panel) == header, panel_text(panel))
 
+# What the panel tells a reader that listens for changes, as Orca does for the text it reads.
+changes = []
+
+
+def on_text_changed(event):
+    if event.source.name == expected["panel"]:
+        changes.append((event.type.minor, event.any_data))
+
+
+pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
+
 # Choosing the first file, as a reader's user does through the list item's action.
 first = children(file_list)[0]
 first.queryAction().doAction(0)
@@ -125,6 +139,11 @@ wait_for("the first file in the panel's text", lambda: True if panel_text(panel)
 check("after the first file is shown the panel reads the header, then the file's lines", panel_text(panel) == shown,
       panel_text(panel))
 line, start, end = panel.queryText().getTextAtOffset(len(header) + 1, pyatspi.TEXT_BOUNDARY_LINE_START)
+file_lines = expected["first_file_lines"]
+wait_for("word of the printed lines", lambda: True if [c for c in changes if c[0] == "insert"] else None)
+inserted = "".join(text for kind, text in changes if kind == "insert")
+check("printing tells a reader of the lines it adds", all(line in inserted for line in file_lines), changes)
+changes.clear()
 check("a reader reading by lines gets the file's first line", line.rstrip("\n") == expected["first_file_lines"][0],
       line)
 
@@ -132,6 +151,9 @@ clear = control("push button", expected["clear"])
 clear.queryAction().doAction(0)
 wait_for("the panel's text after クリア", lambda: True if panel_text(panel) == header else None)
 check("after クリア the panel reads its header alone", panel_text(panel) == header, panel_text(panel))
+wait_for("word of the cleared lines", lambda: True if [c for c in changes if c[0] == "delete"] else None)
+removed = "".join(text for kind, text in changes if kind == "delete")
+check("クリア tells a reader the lines are gone", all(line in removed for line in file_lines), changes)
 
 if failures:
     print("%d check(s) failed" % failures, file=sys.stderr)
