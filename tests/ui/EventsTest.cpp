@@ -11,8 +11,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,58 @@ TEST_F(Events, TheListScrollsOnlyWhenTheNamesDoNotFit)
     QApplication::processEvents(); // the list lays itself out once back in the event loop
     EXPECT_TRUE(list().verticalScrollBar()->isVisible());
     EXPECT_FALSE(list().horizontalScrollBar()->isVisible());
+}
+
+// The tooltip shown when the mouse rests over `row` of the list, or "" when none.
+QString tooltipOver(ui::FileList& list, int row)
+{
+    QToolTip::hideText();
+    const QPoint inside = list.visualItemRect(list.item(row)).center();
+    QHelpEvent hover(QEvent::ToolTip, inside, list.viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(list.viewport(), &hover);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
+TEST_F(Events, ANameWiderThanTheListIsShownWholeAsATooltipOverItsRow)
+{
+    directory.writeTable("91-プロトアクチニウム", {"x"});
+    start();
+    ASSERT_EQ(list().item(3)->text(), QStringLiteral("91-プロトアクチニウム"));
+    const QFontMetrics metrics(list().font());
+    ASSERT_GT(metrics.horizontalAdvance(list().item(3)->text()), list().viewport()->width())
+        << "the name is wider than the list, so the row shows it cut";
+    EXPECT_EQ(tooltipOver(list(), 1), QString()) << "a name shown whole needs no tooltip";
+    EXPECT_EQ(tooltipOver(list(), 3), QStringLiteral("91-プロトアクチニウム"));
+}
+
+TEST_F(Events, TheRowsFillTheListWithNoRowCutAtTheBottom)
+{
+    for (int z = 11; z <= 40; ++z)
+        directory.writeTable(std::to_string(z) + "-元素", {"x"});
+    start();
+    QApplication::processEvents();
+    EXPECT_EQ(list().geometry(), QRect(32, 64, 217, 468)) << "the list's frame stays where it is";
+    const int row = list().visualItemRect(list().item(0)).height();
+    const QRect viewport = list().viewport()->geometry();
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(viewport.height() % row, 0) << "a whole number of rows";
+    EXPECT_LT(list().height() - 2 * list().frameWidth() - viewport.height(), row) << "and as many as fit";
+    for (const int last : {0, list().count() - 1}) {
+        list().scrollToItem(list().item(last));
+        QApplication::processEvents();
+        for (int i = 0; i < list().count(); ++i) {
+            const QRect rect = list().visualItemRect(list().item(i));
+            if (rect.intersects(list().viewport()->rect())) {
+                EXPECT_TRUE(list().viewport()->rect().contains(rect)) << "row " << i << " is cut";
+            }
+        }
+    }
+    // Below the last row the list is its own white, inside its frame.
+    const QImage shot = list().grab().toImage();
+    const QColor base = list().palette().color(QPalette::Base);
+    EXPECT_EQ(QColor(shot.pixel(20, list().height() - 2 * list().frameWidth() - 1)), base);
 }
 
 TEST_F(Events, ClickingANameShowsItsFileBelowTheHeader)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -323,6 +324,116 @@ TEST_F(Form1Shown, TabFollowsTheTabIndices)
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
     }
 }
+
+// ---- Keyboard: Enter on a button, no default button
+
+struct PressCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool presses;
+};
+
+class ButtonKeys : public Form1Shown, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(ButtonKeys, PressAFocusedButtonAsSpaceDoes)
+{
+    const PressCase& c = GetParam();
+    auto& command3 = child<QPushButton>(form, "Command3");
+    command3.setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), &command3);
+    QSignalSpy clicked(&command3, &QPushButton::clicked);
+    QTest::keyPress(&command3, c.key, c.modifiers);
+    EXPECT_EQ(command3.isDown(), c.presses) << "shown pressed while the key is down";
+    EXPECT_EQ(clicked.count(), 0) << "a click comes on release, as with Space";
+    QTest::keyRelease(&command3, c.key, c.modifiers);
+    EXPECT_EQ(clicked.count(), c.presses ? 1 : 0);
+    EXPECT_FALSE(command3.isDown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, ButtonKeys,
+    testing::Values(PressCase{"space", Qt::Key_Space, Qt::NoModifier, true},
+                    PressCase{"return", Qt::Key_Return, Qt::NoModifier, true},
+                    PressCase{"keypad_enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                    PressCase{"control_return", Qt::Key_Return, Qt::ControlModifier, false},
+                    PressCase{"alt_return", Qt::Key_Return, Qt::AltModifier, false}),
+    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Form1Shown, EnterOnTheExitButtonEndsTheProgram)
+{
+    auto& command1 = child<QPushButton>(form, "Command1");
+    command1.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&command1, Qt::Key_Return);
+    EXPECT_EQ(application.endings(), 1);
+}
+
+TEST_F(Form1Shown, EnterAndEscapeElsewherePressNoButton)
+{
+    QSignalSpy clear(&child<QPushButton>(form, "Command3"), &QPushButton::clicked);
+    QSignalSpy exit(&child<QPushButton>(form, "Command1"), &QPushButton::clicked);
+    for (const char* name : {"File1", "Picture1", "Picture2"}) {
+        QWidget& control = child(form, name);
+        control.setFocus(Qt::TabFocusReason);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(&control, key);
+    }
+    EXPECT_EQ(clear.count(), 0) << "there is no default button";
+    EXPECT_EQ(exit.count(), 0) << "there is no cancel button";
+    EXPECT_EQ(application.endings(), 0);
+}
+
+// ---- Keyboard: the pictures show the focus
+
+struct FocusFrameCase {
+    const char* name;
+    int tabs;        // Tab presses from the list to the control
+    QRect frame;     // where the dotted frame runs, in the window
+};
+
+class FocusFrames : public Form1Shown, public testing::WithParamInterface<FocusFrameCase> {};
+
+// Every other pixel along `edge` differs from its neighbour: a dotted line.
+bool dotted(const QImage& image, const QRect& edge)
+{
+    int changes = 0;
+    int steps = 0;
+    for (int y = edge.top(); y <= edge.bottom(); ++y) {
+        for (int x = edge.left(); x <= edge.right(); ++x) {
+            const QPoint next = edge.width() > 1 ? QPoint(x + 1, y) : QPoint(x, y + 1);
+            if (!edge.contains(next))
+                continue;
+            ++steps;
+            changes += image.pixel(x, y) != image.pixel(next) ? 1 : 0;
+        }
+    }
+    return steps > 0 && changes == steps;
+}
+
+TEST_P(FocusFrames, ShowADottedFrameWhileFocused)
+{
+    const FocusFrameCase& c = GetParam();
+    const QRect& f = c.frame;
+    const QRect edges[] = {{f.left() + 2, f.top(), 12, 1}, {f.left() + 2, f.bottom(), 12, 1},
+                           {f.left(), f.top() + 2, 1, 12}, {f.right(), f.top() + 2, 1, 12}};
+    const QImage unfocused = form.grab().toImage();
+    for (const QRect& edge : edges)
+        EXPECT_FALSE(dotted(unfocused, edge)) << "before it has the focus, at " << edge.x() << "," << edge.y();
+    for (int i = 0; i < c.tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.name);
+    const QImage focused = form.grab().toImage();
+    for (const QRect& edge : edges)
+        EXPECT_TRUE(dotted(focused, edge)) << "with the focus, at " << edge.x() << "," << edge.y();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QImage left = form.grab().toImage();
+    for (const QRect& edge : edges)
+        EXPECT_FALSE(dotted(left, edge)) << "after the focus has moved on, at " << edge.x() << "," << edge.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, FocusFrames,
+    testing::Values(FocusFrameCase{"Picture1", 1, QRect(282, 66, 917, 469)}, // inside the panel's white
+                    FocusFrameCase{"Picture2", 3, QRect(1120, 16, 32, 32)}),    // on the picture's edge
+    [](const testing::TestParamInfo<FocusFrameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Shown, LabelsAndTheFrameNeverTakeTheFocus)
 {
