@@ -65,9 +65,9 @@ void FileList::fill()
 
 void FileList::fitRows()
 {
-    // The design's height is not a whole number of rows in every font; the rows keep
+    // The list's height is not a whole number of rows in every font; the rows keep
     // their height and the viewport ends below the last whole one, as the classic list
-    // box with its integral height did, but inside the designed frame.
+    // box with its integral height did, but inside the list's own frame.
     const int row = count() > 0 ? sizeHintForRow(0) : 0;
     if (row <= 0)
         return;
