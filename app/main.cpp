@@ -73,7 +73,7 @@ int run(Application& application)
 {
     ui::Form1 form(application);
     try {
-        form.formLoad();
+        form.load();
     } catch (const std::exception& failure) {
         ui::showFailure(&failure);
         return kFailureStatus;

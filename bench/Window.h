@@ -55,12 +55,12 @@ public:
         m_previous = std::filesystem::current_path();
         std::filesystem::current_path(m_dir.path());
         m_form = std::make_unique<ui::Form1>(m_application);
-        m_form->formLoad();
+        m_form->load();
         m_form->show();
         QApplication::processEvents();
         // Selected without its Click event, so that the first click is the caller's.
-        const QSignalBlocker quiet(m_form->file1());
-        m_form->file1().setCurrentRow(0);
+        const QSignalBlocker quiet(file1());
+        file1().setCurrentRow(0);
     }
     ~Window()
     {
@@ -72,12 +72,14 @@ public:
     Window& operator=(const Window&) = delete;
 
     // What File1 does when the user selects the entry: its Click event.
-    void click() { emit m_form->file1().click(); }
+    void click() { emit file1().click(); }
     // Lets the window paint what the click printed.
     void settle() { QApplication::processEvents(); }
     ui::Form1& form() { return *m_form; }
 
 private:
+    ui::FileList& file1() const { return *m_form->findChild<ui::FileList*>(QStringLiteral("File1")); }
+
     ScratchDir m_dir;
     std::filesystem::path m_previous;
     NoEnd m_application;

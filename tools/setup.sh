@@ -12,6 +12,8 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk fonts-motoya-l-maruberi
   # tests: a display, a window manager, screenshots, window inspection
   xvfb xauth icewm imagemagick x11-utils xdotool strace valgrind
+  # tests: the window's accessibility tree on a private D-Bus session
+  at-spi2-core python3-pyatspi dbus-daemon
   # packaging
   dpkg-dev fakeroot file desktop-file-utils appstream lintian
 )

@@ -17,6 +17,20 @@ void makeDecoration(QWidget& widget)
 
 } // namespace
 
+void drawFocusFrame(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    // A checked brush dots every edge the same way, at any length; a dashed pen would
+    // start its pattern anew at each corner.
+    const QBrush dots(colour, Qt::Dense4Pattern);
+    painter.save();
+    painter.setBrushOrigin(rect.topLeft());
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), dots);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), dots);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), dots);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), dots);
+    painter.restore();
+}
+
 Line::Line(QWidget* parent, QPoint from, QPoint to, ColourValue colour)
     : QWidget(parent)
     , m_colour(colour)

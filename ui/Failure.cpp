@@ -1,16 +1,20 @@
 #include "ui/Failure.h"
 
 #include "core/Error.h"
+#include "ui/Fonts.h"
+#include "ui/Geometry.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace ui {
 
-QString programTitle()
-{
-    return QStringLiteral("  Valmoren table");
-}
+namespace {
+
+constexpr QChar kWordJoiner(0x2060);     // no line break here
+constexpr QChar kZeroWidthSpace(0x200B); // a line may break here
 
 QString failureText(const std::exception* failure)
 {
@@ -18,25 +22,64 @@ QString failureText(const std::exception* failure)
     if (dynamic_cast<const core::Error*>(failure))
         what = QString::fromUtf8(failure->what()); // already written for the user, in Japanese
     else if (failure)
-        what = QStringLiteral("予期しないエラーが起きました（%1）")
-                   .arg(QString::fromUtf8(failure->what()));
+        what = QStringLiteral("予期しないエラーが起きました（%1）").arg(QString::fromUtf8(failure->what()));
     else
         what = QStringLiteral("予期しないエラーが起きました");
     return what + QStringLiteral("\n\nプログラムを終了します。");
 }
 
-std::unique_ptr<QMessageBox> makeFailureBox(const std::exception* failure, QWidget* parent)
+bool breaksAfter(QChar c)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, programTitle(), failureText(failure),
-                                             QMessageBox::Ok, parent);
-    box->setTextFormat(Qt::PlainText);
-    return box;
+    return QStringLiteral("、。」）/").contains(c);
+}
+
+bool breaksBefore(QChar c)
+{
+    return QStringLiteral("「（").contains(c);
+}
+
+// Japanese has no spaces, and Qt, like the Unicode rules, would break a line between
+// any two kana or kanji. Here a line may break only between phrases: a word joiner
+// holds every other pair of characters together, and a path may break after a slash.
+QString withPhraseBreaks(const QString& text)
+{
+    QString marked;
+    marked.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        marked += c;
+        if (i + 1 == text.size())
+            break;
+        const QChar next = text.at(i + 1);
+        if (c.isHighSurrogate() || next.isMark() || next.isLowSurrogate())
+            continue; // one character
+        if (c.isSpace() || next.isSpace())
+            continue; // Qt breaks at spaces itself
+        marked += breaksAfter(c) || breaksBefore(next) ? kZeroWidthSpace : kWordJoiner;
+    }
+    return marked;
+}
+
+} // namespace
+
+QString programTitle()
+{
+    return QStringLiteral("  Valmoren table");
 }
 
 void showFailure(const std::exception* failure)
 {
     // Over the window when there is one, so it belongs to it rather than standing alone.
-    makeFailureBox(failure, QApplication::activeWindow())->exec();
+    QWidget* window = QApplication::activeWindow();
+    const QString text = failureText(failure);
+    QMessageBox box(QMessageBox::Critical, programTitle(), withPhraseBreaks(text), QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);
+    box.setFont(makeFont(Geometry::ofScreen(window ? window->screen() : QGuiApplication::primaryScreen()),
+                         kWindowFont));
+    // A reader hears the words without the marks that only steer the line breaks.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(text);
+    box.exec();
 }
 
 } // namespace ui

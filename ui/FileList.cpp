@@ -2,8 +2,10 @@
 
 #include "ui/Fonts.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QToolTip>
 
 namespace ui {
 
@@ -21,7 +23,11 @@ FileList::FileList(const Geometry& geometry, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideRight);
     setFocusPolicy(Qt::StrongFocus);
+    // The strip below the last whole row (fitRows) is the list's own white, not the window's.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
     connect(this, &QListWidget::itemSelectionChanged, this, &FileList::raiseClick);
 }
 
@@ -54,6 +60,42 @@ void FileList::fill()
         auto* item = new QListWidgetItem(QString::fromStdString(entry.displayName), this);
         item->setData(kNameRole, QByteArray::fromStdString(entry.name));
     }
+    fitRows();
+}
+
+void FileList::fitRows()
+{
+    // The list's height is not a whole number of rows in every font; the rows keep
+    // their height and the viewport ends below the last whole one, as the classic list
+    // box with its integral height did, but inside the list's own frame.
+    const int row = count() > 0 ? sizeHintForRow(0) : 0;
+    if (row <= 0)
+        return;
+    const int inside = height() - 2 * frameWidth();
+    setViewportMargins(0, 0, 0, inside % row);
+}
+
+bool FileList::isCut(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width() > viewport()->width();
+}
+
+bool FileList::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QListWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid() && isCut(index)) {
+        QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), viewport(), visualRect(index));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 void FileList::raiseClick()

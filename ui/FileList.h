@@ -2,6 +2,8 @@
 // selection, in the fixed-pitch list font. It raises click() whenever the user selects
 // an entry (mouse, arrow keys, typing the start of a name), never when it fills itself.
 // It reads the folder only in setFolder and refresh; it opens no file.
+// A name wider than the list is cut with an ellipsis and shown whole as a tooltip over
+// its row; the rows fill the list's height with no row cut at the bottom.
 #pragma once
 
 #include "core/DataFolder.h"
@@ -33,9 +35,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void fill();
+    void fitRows();
+    bool isCut(const QModelIndex& index) const;
     void raiseClick();
 
     std::optional<core::DataFolder> m_folder;

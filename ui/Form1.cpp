@@ -1,6 +1,8 @@
 #include "ui/Form1.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Colours.h"
+#include "ui/Controls.h"
 #include "ui/Drawing.h"
 #include "ui/Failure.h"
 #include "ui/FileList.h"
@@ -9,9 +11,7 @@
 #include "ui/TableHeader.h"
 #include "ui/WindowHints.h"
 
-#ifdef VALMOREN_HAVE_ASSETS
 #include "assets/Pictures.h"
-#endif
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -46,13 +46,14 @@ QLabel& addLabel(QWidget& form, const Geometry& geometry, const char* name, cons
 QPushButton& addButton(QWidget& form, const Geometry& geometry, const char* name, const QString& text,
                        const layout::TwipsRect& rect)
 {
-    auto* button = new QPushButton(text, &form);
+    auto* button = new CommandButton(text, &form);
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(makeFont(geometry, kButtonFont));
     button->setGeometry(geometry.rect(rect));
     button->setToolTip(kByeTip);
-    button->setAutoDefault(false);
-    button->setDefault(false);
+    // Named by its caption (Qt's default); the tooltip's word without the hyphens and
+    // spaces that only frame it on screen, which a reader would speak one by one.
+    button->setAccessibleDescription(kByeTip.simplified().remove(QLatin1Char('-')).trimmed());
     // A coloured button: under Fusion a palette colour comes out as a lighter tint, while
     // a style sheet with a border of its own shows the colour exactly.
     const QPalette palette = button->palette();
@@ -78,14 +79,13 @@ Form1::Form1(core::Application& application, QWidget* parent)
     , m_file1(createFile1())
     , m_viewer(*m_picture1, *m_file1, application)
 {
+    installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programTitle());
     setFont(makeFont(m_geometry, kWindowFont));
     setAutoFillBackground(true);
     setColour(*this, QPalette::Window, kButtonFace);
-#ifdef VALMOREN_HAVE_ASSETS
     setWindowIcon(assets::windowIcon());
-#endif
 
     const QSize client = m_geometry.rect(layout::kClientArea).size();
     setFixedSize(client);
@@ -97,17 +97,15 @@ Form1::Form1(core::Application& application, QWidget* parent)
     QPushButton& command3 = addButton(*this, m_geometry, "Command3", QStringLiteral("クリア"), layout::kCommand3);
     QPushButton& command1 = addButton(*this, m_geometry, "Command1", QStringLiteral("終 了"), layout::kCommand1);
 
-    auto* picture2 = new QLabel(this);
+    auto* picture2 = new Picture(this);
     picture2->setObjectName(QStringLiteral("Picture2"));
-    picture2->setFocusPolicy(Qt::StrongFocus);
+    picture2->setAccessibleName(QStringLiteral("小さなオレンジ色の犬"));
     picture2->setGeometry(m_geometry.rect(layout::kPicture2));
-#ifdef VALMOREN_HAVE_ASSETS
     const QPixmap dog(QString::fromLatin1(assets::dogPath));
     if (!dog.isNull()) {
         picture2->setPixmap(dog);
         picture2->resize(dog.deviceIndependentSize().toSize());
     }
-#endif
 
     addLabel(*this, m_geometry, "Label4", QStringLiteral("Ｚ-元素名"), layout::kLabel4, kHintFont, kBlue);
     addLabel(*this, m_geometry, "Label1", QStringLiteral("Darvelin. 放射線計測の理論と演習，現代工学社"),
@@ -116,9 +114,14 @@ Form1::Form1(core::Application& application, QWidget* parent)
                                QStringLiteral("データ出典：アイソトープ手帳 (11版)，日本アイソトープ協会"),
                                layout::kLabel23, kWindowFont, kWindowText);
     label23.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    addLabel(*this, m_geometry, "Label22", QStringLiteral("天然同位元素のデータ表"), layout::kLabel22,
-             kHeadingFont, kBlue);
-    addLabel(*this, m_geometry, "Label3", QStringLiteral("データファイル"), layout::kLabel3, kCaptionFont, kBlue);
+    QLabel& label22 = addLabel(*this, m_geometry, "Label22", QStringLiteral("天然同位元素のデータ表"),
+                               layout::kLabel22, kHeadingFont, kBlue);
+    QLabel& label3 = addLabel(*this, m_geometry, "Label3", QStringLiteral("データファイル"), layout::kLabel3,
+                              kCaptionFont, kBlue);
+
+    // Screen readers name the list and the panel by the captions that stand over them.
+    m_file1->setAccessibleName(label3.text());
+    m_picture1->setAccessibleName(label22.text());
 
     // Keyboard order by tab index: File1 0, Picture1 1, Command1 3, Picture2 6, Command3 7.
     setTabOrder(m_file1, m_picture1);
@@ -147,7 +150,7 @@ FileList* Form1::createFile1()
     return new FileList(m_geometry, this);
 }
 
-void Form1::formLoad()
+void Form1::load()
 {
     m_viewer.onLoad();
 }

@@ -1,7 +1,7 @@
 // Form1, the program's only window: every control at its place, and the five events
 // of the window, each forwarded to the TableViewer it owns and to nothing else:
 //
-//   Load of Form1        formLoad()      -> onLoad       (the program's entry calls it before show)
+//   Load of Form1        load()          -> onLoad       (the program's entry calls it before show)
 //   Click of File1       file1Click()    -> onFileClick  (FileList::click: an entry selected)
 //   Click of Command3    command3Click() -> onClearClick ("クリア")
 //   Click of Command1    command1Click() -> onExitClick  ("終 了")
@@ -26,12 +26,8 @@ class Form1 : public QWidget {
 public:
     explicit Form1(core::Application& application, QWidget* parent = nullptr);
 
-    const Geometry& twipsGeometry() const { return m_geometry; }
-    PrintPanel& picture1() const { return *m_picture1; }
-    FileList& file1() const { return *m_file1; }
-
-public slots:
-    void formLoad();
+    // The Load event, which the program's entry raises before it shows the window.
+    void load();
 
 private slots:
     void file1Click();

@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QLabel>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ui {
@@ -62,6 +64,27 @@ QLabel& addLabel(QWidget& surface, const Geometry& geometry, const char* name, c
     return *label;
 }
 
+constexpr const char* kUnitText = "(g/cm )";
+constexpr const char* kSuperscriptText = "3";
+
+// The header as a listener takes it in: each column's heading, then its unit, the
+// columns in their order, the superscript read in the gap it stands in: "(g/cm³)".
+QString headerText()
+{
+    std::array<QStringList, layout::kColumnRules.size() + 1> columns;
+    const auto columnAt = [](int x) {
+        return static_cast<std::size_t>(std::count_if(layout::kColumnRules.begin(), layout::kColumnRules.end(),
+                                                      [x](const layout::Rule& rule) { return rule.from.x <= x; }));
+    };
+    for (const HeaderLabel& label : kHeaderLabels)
+        columns[columnAt(label.at.x)] << QString::fromUtf8(label.text);
+    columns[columnAt(layout::kLabel17.x)] << QString::fromUtf8(kUnitText).replace(QLatin1Char(' '), QChar(0x00B3));
+    QStringList read;
+    for (const QStringList& column : columns)
+        read << column.join(QLatin1Char(' '));
+    return read.join(QChar(0x3000)); // a full-width space between columns
+}
+
 } // namespace
 
 void buildTableHeader(PrintPanel& panel, const Geometry& geometry)
@@ -70,13 +93,13 @@ void buildTableHeader(PrintPanel& panel, const Geometry& geometry)
     const QFont windowFont = makeFont(geometry, kWindowFont);
     for (const HeaderLabel& label : kHeaderLabels)
         addLabel(surface, geometry, label.name, label.text, label.at, windowFont);
-    QLabel& unit = addLabel(surface, geometry, "Label17", "(g/cm )", layout::kLabel17, windowFont);
+    QLabel& unit = addLabel(surface, geometry, "Label17", kUnitText, layout::kLabel17, windowFont);
 
     // The superscript stands in the gap of "(g/cm )", at the same top. With a substitute
     // window font the gap is not where the nominal position puts it, so the "3" is
     // centred on the space of the text instead.
     const QFont superscriptFont = makeFont(geometry, kSuperscriptFont);
-    QLabel& three = addLabel(surface, geometry, "Label18", "3", layout::kLabel18, superscriptFont);
+    QLabel& three = addLabel(surface, geometry, "Label18", kSuperscriptText, layout::kLabel18, superscriptFont);
     const QFontMetricsF unitMetrics(windowFont);
     const qreal gapCentre = unitMetrics.horizontalAdvance(QStringLiteral("(g/cm"))
                             + unitMetrics.horizontalAdvance(QLatin1Char(' ')) / 2;
@@ -88,19 +111,7 @@ void buildTableHeader(PrintPanel& panel, const Geometry& geometry)
                               geometry.point(rule.rule.to.x, rule.rule.to.y), rule.colour);
         line->setObjectName(QString::fromLatin1(rule.name));
     }
-}
-
-std::array<int, 6> columnRuleXs(const Geometry& geometry)
-{
-    std::array<int, 6> xs{};
-    for (std::size_t i = 0; i < xs.size(); ++i)
-        xs[i] = geometry.pixels(layout::kColumnRules[i].from.x);
-    return xs;
-}
-
-int headerRuleY(const Geometry& geometry)
-{
-    return geometry.pixels(layout::kLine8.from.y);
+    panel.setHeaderText(headerText());
 }
 
 } // namespace ui

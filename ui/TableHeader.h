@@ -1,14 +1,10 @@
 // The fixed two-row header of seven columns at the top of the print panel: thirteen
 // labels and seven rules, children of the panel's surface. They are made once with the
-// window; clearing the panel never touches them. Also where the rules stand in pixels,
-// for painting checks that need the column edges.
+// window; clearing the panel never touches them. The panel is also told how the header
+// reads, column by column, for screen readers.
 #pragma once
 
 #include "ui/Geometry.h"
-
-#include <array>
-
-class QWidget;
 
 namespace ui {
 
@@ -16,10 +12,5 @@ class PrintPanel;
 
 // Adds Label5 to Label18 and Line1 to Line9 to `panel`'s surface.
 void buildTableHeader(PrintPanel& panel, const Geometry& geometry);
-
-// The x of each column rule, left to right, in pixels from the panel's inner left edge.
-std::array<int, 6> columnRuleXs(const Geometry& geometry);
-// The y of the rule under the header, in pixels from the panel's inner top edge.
-int headerRuleY(const Geometry& geometry);
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "ui/Geometry.h"
 #include "ui/Layout.h"
 #include "ui/PrintPanel.h"
+#include "tests/ui/PrintPanelTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ Findings inkWhereNoneMayBe(const QImage& image, const ui::PrintPanel& panel, con
 {
     Findings findings;
     const QRgb background = image.pixel(0, 0);
-    const QSize inner = panel.innerSize();
+    const QSize inner = panel.surface().size();
     std::vector<int> rules;
     for (const auto& rule : ui::layout::kColumnRules)
         rules.push_back(geometry.pixels(rule.from.x));
@@ -105,10 +106,10 @@ Shown show(const std::string& name)
     core::TableViewer viewer(panel, file, application);
     viewer.onFileClick();
     Shown shown;
-    shown.inner = panel.innerSize();
+    shown.inner = panel.surface().size();
     // Room past the right and bottom edges for ink that the panel would cut off.
-    shown.image = panel.renderLines(panel.innerSize() + QSize(200, 200));
-    shown.bottom = panel.lineTop(panel.printY());
+    shown.image = ui::PrintPanelTestAccess::renderLines(panel, shown.inner + QSize(200, 200));
+    shown.bottom = ui::PrintPanelTestAccess::printTop(panel);
     shown.findings = inkWhereNoneMayBe(shown.image, panel, geometry);
     return shown;
 }
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Valmoren, ShippedTableDrawn, testing::ValuesIn(shippedF
 
 TEST(PanelFont, HasTheCellsTheTablesAreLaidOutIn)
 {
-    const ui::PrintPanel panel{ui::Geometry(ui::Geometry::kReferenceDpi)};
+    ui::PrintPanel panel{ui::Geometry(ui::Geometry::kReferenceDpi)};
     const QFontMetricsF metrics(panel.font());
     // A CJK font does not say it is fixed-pitch (its full-width characters are twice as
     // wide); what counts is that its advances are the cells.
@@ -185,7 +186,8 @@ TEST(PanelFont, HasTheCellsTheTablesAreLaidOutIn)
     EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QStringLiteral("0")), 10.5) << family;
     EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QStringLiteral("0123456789")), 105.0);
     EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QStringLiteral("水素")), 42.0);
-    EXPECT_EQ(panel.lineHeight(), 21);
+    panel.printLine("");
+    EXPECT_EQ(ui::PrintPanelTestAccess::printTop(panel), 21) << "one line of the panel is 21 pixels";
 }
 
 // The check itself must see what it is there to see.

@@ -1,16 +1,20 @@
 // The five events through the real TableViewer, a real data folder in a scratch working
 // directory, and the window offscreen: what the user sees in the list and the panel.
 #include "Fixture.h"
+#include "PrintPanelTestAccess.h"
 
 #include "core/Error.h"
 #include "ui/FileList.h"
 #include "ui/Form1.h"
 #include "ui/PrintPanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,7 @@ namespace {
 
 using fixture::DataDirectory;
 using fixture::RecordingApplication;
+using Access = ui::PrintPanelTestAccess;
 
 const std::vector<std::string> kHydrogen{
     "     水素           H         1        1      1.00782503190  99.9885(70)    0.00008988",
@@ -46,14 +51,14 @@ protected:
     void start()
     {
         form = std::make_unique<ui::Form1>(application);
-        form->formLoad();
+        form->load();
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    ui::FileList& list() const { return form->file1(); }
-    ui::PrintPanel& panel() const { return form->picture1(); }
+    ui::FileList& list() const { return *form->findChild<ui::FileList*>(QStringLiteral("File1")); }
+    ui::PrintPanel& panel() const { return *form->findChild<ui::PrintPanel*>(QStringLiteral("Picture1")); }
 
     QStringList names() const
     {
@@ -63,14 +68,24 @@ protected:
         return shown;
     }
 
-    // The panel's lines as the user reads them, each at its line's top in pixels.
+    // The panel's printed lines as a screen reader gets them, each at its top in pixels
+    // from the panel's inner top edge; the header's line and blank lines left out.
     std::vector<std::pair<qint64, std::string>> shownLines() const
     {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&panel())->textInterface();
+        const QPoint inner = panel().surface().mapToGlobal(QPoint(0, 0));
+        const QStringList all = text->text(0, text->characterCount()).split(QLatin1Char('\n'));
         std::vector<std::pair<qint64, std::string>> lines;
-        for (const auto& line : panel().printedLines())
-            lines.emplace_back(panel().lineTop(line.y), line.text.toStdString());
+        int offset = static_cast<int>(all.front().size()) + 1;
+        for (qsizetype i = 1; i < all.size(); ++i) {
+            if (!all[i].isEmpty())
+                lines.emplace_back(text->characterRect(offset).top() - inner.y(), all[i].toStdString());
+            offset += static_cast<int>(all[i].size()) + 1;
+        }
         return lines;
     }
+
+    bool panelEmpty() const { return shownLines().empty(); }
 
     static std::vector<std::pair<qint64, std::string>> expected(const std::vector<std::string>& file)
     {
@@ -106,8 +121,8 @@ TEST_F(Events, LoadListsTheDataFilesInNaturalOrderWithNothingSelected)
     start();
     EXPECT_EQ(names(), (QStringList{QStringLiteral("1-水素"), QStringLiteral("2-ヘリウム"), QStringLiteral("10-ネオン")}));
     EXPECT_TRUE(list().selectedItems().isEmpty());
-    EXPECT_TRUE(panel().printedLines().empty());
-    EXPECT_EQ(panel().printY(), 0);
+    EXPECT_TRUE(panelEmpty());
+    EXPECT_EQ(Access::printY(panel()), 0);
 }
 
 TEST_F(Events, TheListScrollsOnlyWhenTheNamesDoNotFit)
@@ -122,6 +137,58 @@ TEST_F(Events, TheListScrollsOnlyWhenTheNamesDoNotFit)
     QApplication::processEvents(); // the list lays itself out once back in the event loop
     EXPECT_TRUE(list().verticalScrollBar()->isVisible());
     EXPECT_FALSE(list().horizontalScrollBar()->isVisible());
+}
+
+// The tooltip shown when the mouse rests over `row` of the list, or "" when none.
+QString tooltipOver(ui::FileList& list, int row)
+{
+    QToolTip::hideText();
+    const QPoint inside = list.visualItemRect(list.item(row)).center();
+    QHelpEvent hover(QEvent::ToolTip, inside, list.viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(list.viewport(), &hover);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
+TEST_F(Events, ANameWiderThanTheListIsShownWholeAsATooltipOverItsRow)
+{
+    directory.writeTable("91-プロトアクチニウム", {"x"});
+    start();
+    ASSERT_EQ(list().item(3)->text(), QStringLiteral("91-プロトアクチニウム"));
+    const QFontMetrics metrics(list().font());
+    ASSERT_GT(metrics.horizontalAdvance(list().item(3)->text()), list().viewport()->width())
+        << "the name is wider than the list, so the row shows it cut";
+    EXPECT_EQ(tooltipOver(list(), 1), QString()) << "a name shown whole needs no tooltip";
+    EXPECT_EQ(tooltipOver(list(), 3), QStringLiteral("91-プロトアクチニウム"));
+}
+
+TEST_F(Events, TheRowsFillTheListWithNoRowCutAtTheBottom)
+{
+    for (int z = 11; z <= 40; ++z)
+        directory.writeTable(std::to_string(z) + "-元素", {"x"});
+    start();
+    QApplication::processEvents();
+    EXPECT_EQ(list().geometry(), QRect(32, 64, 217, 468)) << "the list's frame stays where it is";
+    const int row = list().visualItemRect(list().item(0)).height();
+    const QRect viewport = list().viewport()->geometry();
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(viewport.height() % row, 0) << "a whole number of rows";
+    EXPECT_LT(list().height() - 2 * list().frameWidth() - viewport.height(), row) << "and as many as fit";
+    for (const int last : {0, list().count() - 1}) {
+        list().scrollToItem(list().item(last));
+        QApplication::processEvents();
+        for (int i = 0; i < list().count(); ++i) {
+            const QRect rect = list().visualItemRect(list().item(i));
+            if (rect.intersects(list().viewport()->rect())) {
+                EXPECT_TRUE(list().viewport()->rect().contains(rect)) << "row " << i << " is cut";
+            }
+        }
+    }
+    // Below the last row the list is its own white, inside its frame.
+    const QImage shot = list().grab().toImage();
+    const QColor base = list().palette().color(QPalette::Base);
+    EXPECT_EQ(QColor(shot.pixel(20, list().height() - 2 * list().frameWidth() - 1)), base);
 }
 
 TEST_F(Events, ClickingANameShowsItsFileBelowTheHeader)
@@ -160,12 +227,12 @@ TEST_F(Events, ClearEmptiesThePanelAndReadsTheFolderAgain)
 {
     start();
     clickRow(0);
-    ASSERT_FALSE(panel().printedLines().empty());
+    ASSERT_FALSE(panelEmpty());
     directory.remove("2-ヘリウム");
     directory.writeTable("3-リチウム", {"     リチウム"});
     click("Command3");
-    EXPECT_TRUE(panel().printedLines().empty());
-    EXPECT_EQ(panel().printY(), 0);
+    EXPECT_TRUE(panelEmpty());
+    EXPECT_EQ(Access::printY(panel()), 0);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("1-水素"), QStringLiteral("3-リチウム"), QStringLiteral("10-ネオン")}));
     EXPECT_TRUE(list().selectedItems().isEmpty());
     // and the keyboard starts again from the top
@@ -184,7 +251,7 @@ TEST_F(Events, AnEmptyFolderGivesAnEmptyListAndClearStillWorks)
     QTest::keyClick(&list(), Qt::Key_Down);
     click("Command3");
     EXPECT_EQ(list().count(), 0);
-    EXPECT_TRUE(panel().printedLines().empty());
+    EXPECT_TRUE(panelEmpty());
     EXPECT_EQ(application.endings(), 0);
 }
 
@@ -203,8 +270,8 @@ TEST_F(Events, AFileDeletedAfterListingFailsNamingTheFile)
         EXPECT_NE(std::string(error.what()).find("2-ヘリウム"), std::string::npos) << error.what();
     }
     // The panel was cleared and moved down five lines before the file was opened.
-    EXPECT_TRUE(panel().printedLines().empty());
-    EXPECT_EQ(panel().printY(), 5 * 315);
+    EXPECT_TRUE(panelEmpty());
+    EXPECT_EQ(Access::printY(panel()), 5 * 315);
 }
 
 TEST_F(Events, AMissingDataFolderFailsTheLoad)
@@ -212,7 +279,7 @@ TEST_F(Events, AMissingDataFolderFailsTheLoad)
     directory.removeFolder();
     form = std::make_unique<ui::Form1>(application);
     try {
-        form->formLoad();
+        form->load();
         FAIL() << "loading without a data folder went through";
     } catch (const core::Error& error) {
         EXPECT_NE(std::string(error.what()).find("Valmoren"), std::string::npos) << error.what();

@@ -7,8 +7,8 @@
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/PrintPanel.h"
-#include "ui/TableHeader.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -16,7 +16,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
+#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -39,6 +42,8 @@ Widget& child(const QWidget& parent, const char* name)
 
 class Form1Test : public testing::Test {
 protected:
+    ui::PrintPanel& picture1() const { return child<ui::PrintPanel>(form, "Picture1"); }
+
     RecordingApplication application;
     ui::Form1 form{application};
 };
@@ -114,7 +119,7 @@ TEST_P(Labels, ShowTheirTextInTheirFontSizedToItOnATransparentBackground)
     const LabelCase& c = GetParam();
     const QLabel& label = child<QLabel>(form, c.name);
     EXPECT_EQ(label.text(), QString::fromUtf8(c.text));
-    EXPECT_EQ(label.parentWidget() == &form.picture1().surface(), c.inPanel);
+    EXPECT_EQ(label.parentWidget() == &picture1().surface(), c.inPanel);
     if (std::string(c.name) == "Label18") {
         EXPECT_EQ(label.y(), c.at.y()); // its x follows the gap it stands in (below)
     } else {
@@ -183,11 +188,12 @@ TEST_F(Form1Test, SuperscriptStandsInTheGapOfItsUnit)
 
 TEST_F(Form1Test, HeaderRulesStandBetweenTheColumns)
 {
-    EXPECT_EQ(ui::columnRuleXs(form.twipsGeometry()), (std::array<int, 6>{160, 256, 352, 448, 616, 768}));
-    EXPECT_EQ(ui::headerRuleY(form.twipsGeometry()), 80);
-    const QSize inner = form.picture1().innerSize();
-    for (const char* name : {"Line1", "Line9", "Line2", "Line3", "Line4", "Line6"}) {
+    const QSize inner = picture1().surface().size();
+    const std::pair<const char*, int> rules[] = {{"Line1", 160}, {"Line9", 256}, {"Line2", 352},
+                                                 {"Line3", 448}, {"Line4", 616}, {"Line6", 768}};
+    for (const auto& [name, x] : rules) {
         const QWidget& rule = child(form, name);
+        EXPECT_EQ(rule.x(), x) << name;
         EXPECT_EQ(rule.width(), 1) << name;
         EXPECT_EQ(rule.y(), 0) << name;
         EXPECT_GE(rule.geometry().bottom(), inner.height()) << name << " reaches past the bottom edge";
@@ -218,7 +224,7 @@ TEST_F(Form1Test, ShapeFramesThePanelFromBehind)
     EXPECT_EQ(QColor(shot.pixel(280, 300)), QColor(0, 0, 0)) << "the panel's own border, in front";
     const QWidget& shape = child(form, "Shape1");
     EXPECT_LT(form.children().indexOf(const_cast<QWidget*>(&shape)),
-              form.children().indexOf(&form.picture1())) << "made first, so it lies behind";
+              form.children().indexOf(&picture1())) << "made first, so it lies behind";
 }
 
 // ---- Buttons
@@ -306,7 +312,7 @@ protected:
 
 TEST_F(Form1Shown, StartsWithTheFocusInTheFileList)
 {
-    EXPECT_EQ(QApplication::focusWidget(), &form.file1());
+    EXPECT_EQ(QApplication::focusWidget(), &child(form, "File1"));
 }
 
 TEST_F(Form1Shown, TabFollowsTheTabIndices)
@@ -318,6 +324,116 @@ TEST_F(Form1Shown, TabFollowsTheTabIndices)
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
     }
 }
+
+// ---- Keyboard: Enter on a button, no default button
+
+struct PressCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool presses;
+};
+
+class ButtonKeys : public Form1Shown, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(ButtonKeys, PressAFocusedButtonAsSpaceDoes)
+{
+    const PressCase& c = GetParam();
+    auto& command3 = child<QPushButton>(form, "Command3");
+    command3.setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), &command3);
+    QSignalSpy clicked(&command3, &QPushButton::clicked);
+    QTest::keyPress(&command3, c.key, c.modifiers);
+    EXPECT_EQ(command3.isDown(), c.presses) << "shown pressed while the key is down";
+    EXPECT_EQ(clicked.count(), 0) << "a click comes on release, as with Space";
+    QTest::keyRelease(&command3, c.key, c.modifiers);
+    EXPECT_EQ(clicked.count(), c.presses ? 1 : 0);
+    EXPECT_FALSE(command3.isDown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, ButtonKeys,
+    testing::Values(PressCase{"space", Qt::Key_Space, Qt::NoModifier, true},
+                    PressCase{"return", Qt::Key_Return, Qt::NoModifier, true},
+                    PressCase{"keypad_enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                    PressCase{"control_return", Qt::Key_Return, Qt::ControlModifier, false},
+                    PressCase{"alt_return", Qt::Key_Return, Qt::AltModifier, false}),
+    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Form1Shown, EnterOnTheExitButtonEndsTheProgram)
+{
+    auto& command1 = child<QPushButton>(form, "Command1");
+    command1.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&command1, Qt::Key_Return);
+    EXPECT_EQ(application.endings(), 1);
+}
+
+TEST_F(Form1Shown, EnterAndEscapeElsewherePressNoButton)
+{
+    QSignalSpy clear(&child<QPushButton>(form, "Command3"), &QPushButton::clicked);
+    QSignalSpy exit(&child<QPushButton>(form, "Command1"), &QPushButton::clicked);
+    for (const char* name : {"File1", "Picture1", "Picture2"}) {
+        QWidget& control = child(form, name);
+        control.setFocus(Qt::TabFocusReason);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(&control, key);
+    }
+    EXPECT_EQ(clear.count(), 0) << "there is no default button";
+    EXPECT_EQ(exit.count(), 0) << "there is no cancel button";
+    EXPECT_EQ(application.endings(), 0);
+}
+
+// ---- Keyboard: the pictures show the focus
+
+struct FocusFrameCase {
+    const char* name;
+    int tabs;        // Tab presses from the list to the control
+    QRect frame;     // where the dotted frame runs, in the window
+};
+
+class FocusFrames : public Form1Shown, public testing::WithParamInterface<FocusFrameCase> {};
+
+// Every other pixel along `edge` differs from its neighbour: a dotted line.
+bool dotted(const QImage& image, const QRect& edge)
+{
+    int changes = 0;
+    int steps = 0;
+    for (int y = edge.top(); y <= edge.bottom(); ++y) {
+        for (int x = edge.left(); x <= edge.right(); ++x) {
+            const QPoint next = edge.width() > 1 ? QPoint(x + 1, y) : QPoint(x, y + 1);
+            if (!edge.contains(next))
+                continue;
+            ++steps;
+            changes += image.pixel(x, y) != image.pixel(next) ? 1 : 0;
+        }
+    }
+    return steps > 0 && changes == steps;
+}
+
+TEST_P(FocusFrames, ShowADottedFrameWhileFocused)
+{
+    const FocusFrameCase& c = GetParam();
+    const QRect& f = c.frame;
+    const QRect edges[] = {{f.left() + 2, f.top(), 12, 1}, {f.left() + 2, f.bottom(), 12, 1},
+                           {f.left(), f.top() + 2, 1, 12}, {f.right(), f.top() + 2, 1, 12}};
+    const QImage unfocused = form.grab().toImage();
+    for (const QRect& edge : edges)
+        EXPECT_FALSE(dotted(unfocused, edge)) << "before it has the focus, at " << edge.x() << "," << edge.y();
+    for (int i = 0; i < c.tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.name);
+    const QImage focused = form.grab().toImage();
+    for (const QRect& edge : edges)
+        EXPECT_TRUE(dotted(focused, edge)) << "with the focus, at " << edge.x() << "," << edge.y();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QImage left = form.grab().toImage();
+    for (const QRect& edge : edges)
+        EXPECT_FALSE(dotted(left, edge)) << "after the focus has moved on, at " << edge.x() << "," << edge.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, FocusFrames,
+    testing::Values(FocusFrameCase{"Picture1", 1, QRect(282, 66, 917, 469)}, // inside the panel's white
+                    FocusFrameCase{"Picture2", 3, QRect(1120, 16, 32, 32)}),    // on the picture's edge
+    [](const testing::TestParamInfo<FocusFrameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Shown, LabelsAndTheFrameNeverTakeTheFocus)
 {
@@ -331,21 +447,137 @@ TEST_F(Form1Shown, LabelsAndTheFrameNeverTakeTheFocus)
 
 // ---- Failure message
 
-TEST(Failure, NamesTheFailureAndSaysTheProgramEnds)
+constexpr QChar kWordJoiner(0x2060);
+constexpr QChar kZeroWidthSpace(0x200B);
+
+// What the failure message showed, read while it was up.
+struct ShownFailure {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;    // as it reads, without the marks that steer its line breaks
+    QString spoken;  // what a screen reader is given
+    QFont font;
+    QStringList lines; // as the label breaks them, a paragraph's last line ended by "\n"
+};
+
+// The label's text broken into lines as the label breaks it: Qt's word wrap over the
+// label's width, paragraph by paragraph.
+QStringList brokenLines(const QLabel& label)
 {
-    const core::Error error("データファイル「Valmoren/2-ヘリウム」を開けません（No such file or directory）");
-    const auto box = ui::makeFailureBox(&error);
-    EXPECT_EQ(box->windowTitle(), QStringLiteral("  Valmoren table"));
-    EXPECT_EQ(box->icon(), QMessageBox::Critical);
-    EXPECT_TRUE(box->text().contains(QString::fromUtf8(error.what())));
-    EXPECT_TRUE(box->text().contains(QStringLiteral("終了")));
+    QStringList lines;
+    const qreal width = label.contentsRect().width();
+    for (const QString& paragraph : label.text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (!lines.isEmpty())
+            lines.back() += QLatin1Char('\n');
+    }
+    return lines;
 }
 
-TEST(Failure, NamesAnUnexpectedFailureToo)
+ShownFailure showFailure(const std::exception* failure)
 {
-    const std::bad_alloc error;
-    EXPECT_TRUE(ui::failureText(&error).contains(QString::fromUtf8(error.what())));
-    EXPECT_FALSE(ui::failureText(nullptr).isEmpty());
+    ShownFailure shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        shown.title = box->windowTitle();
+        shown.icon = box->icon();
+        shown.text = box->text().remove(kWordJoiner).remove(kZeroWidthSpace);
+        shown.font = label ? label->font() : QFont();
+        if (label) {
+            shown.spoken = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))->text(QAccessible::Name);
+            shown.lines = brokenLines(*label);
+        }
+        box->accept();
+    });
+    poll.start(10);
+    QTimer::singleShot(10000, [] {
+        if (QWidget* stuck = QApplication::activeModalWidget())
+            stuck->close(); // the box never showed its text: the test fails below
+    });
+    ui::showFailure(failure);
+    return shown;
+}
+
+TEST(Failure, ShowsTheCoresWordsAsTheyAreAndSaysTheProgramEnds)
+{
+    const core::Error error("データファイル「Valmoren/2-ヘリウム」を開けません（そのようなファイルやディレクトリはありません）");
+    const ShownFailure shown = showFailure(&error);
+    EXPECT_EQ(shown.title, QStringLiteral("  Valmoren table"));
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.text, QString::fromUtf8(error.what()) + QStringLiteral("\n\nプログラムを終了します。"));
+    EXPECT_EQ(shown.spoken, shown.text) << "a reader gets the words without the line-break marks";
+}
+
+TEST(Failure, IsSetInTheWindowFont)
+{
+    const core::Error error("データフォルダ「Valmoren」を読めません（許可がありません）");
+    const ShownFailure shown = showFailure(&error);
+    const QFontInfo font(shown.font);
+    EXPECT_TRUE(ui::families(ui::Face::Meiryo).contains(font.family())) << font.family().toStdString();
+    EXPECT_EQ(font.pixelSize(), 19);
+}
+
+struct UnexpectedCase {
+    const char* name;
+    const std::exception* failure;
+    const char* text;
+};
+
+const std::bad_alloc kBadAlloc;
+
+class UnexpectedFailure : public testing::TestWithParam<UnexpectedCase> {};
+
+TEST_P(UnexpectedFailure, SaysSoAndNamesWhatItKnows)
+{
+    EXPECT_EQ(showFailure(GetParam().failure).text, QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failure, UnexpectedFailure,
+    testing::Values(UnexpectedCase{"standard_exception", &kBadAlloc,
+                                   "予期しないエラーが起きました（std::bad_alloc）\n\nプログラムを終了します。"},
+                    UnexpectedCase{"something_else_thrown", nullptr,
+                                   "予期しないエラーが起きました\n\nプログラムを終了します。"}),
+    [](const testing::TestParamInfo<UnexpectedCase>& info) { return std::string(info.param.name); });
+
+// A long path makes the message wrap; each line must end where a phrase ends.
+TEST(Failure, BreaksALongMessageOnlyBetweenPhrases)
+{
+    const core::Error error("データファイル「Valmoren/天然同位元素のデータ表/アクチノイド/91-プロトアクチニウム」"
+                            "を開けません（そのようなファイルやディレクトリはありません）");
+    const ShownFailure shown = showFailure(&error);
+    ASSERT_GE(shown.lines.size(), 3) << "the message is long enough to wrap";
+    QString joined;
+    for (qsizetype i = 0; i < shown.lines.size(); ++i) {
+        const QString line = shown.lines[i];
+        QString visible = line;
+        visible.remove(kWordJoiner).remove(kZeroWidthSpace);
+        joined += visible;
+        if (!line.endsWith(QLatin1Char('\n'))) {
+            const QString ending = line.trimmed().remove(kZeroWidthSpace);
+            const QChar last = ending.isEmpty() ? QChar() : ending.back();
+            const QChar next = shown.lines[i + 1].front();
+            const bool betweenPhrases = line.endsWith(kZeroWidthSpace) || line.back().isSpace();
+            EXPECT_TRUE(betweenPhrases) << "line " << i << " ends inside a phrase: \"" << visible.toStdString()
+                                        << "\" before \"" << QString(next).toStdString() << "\"";
+            EXPECT_TRUE(QStringLiteral("、。」）/").contains(last) || QStringLiteral("「（").contains(next)
+                        || line.back().isSpace())
+                << "line " << i << " ends with " << QString(last).toStdString();
+        }
+    }
+    EXPECT_TRUE(joined.contains(QStringLiteral("91-プロトアクチニウム"))) << "nothing lost";
 }
 
 } // namespace

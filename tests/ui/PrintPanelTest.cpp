@@ -1,6 +1,8 @@
 #include "Fixture.h"
+#include "PrintPanelTestAccess.h"
 
 #include "ui/Geometry.h"
+#include "ui/Layout.h"
 #include "ui/PrintPanel.h"
 #include "ui/TableHeader.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 using fixture::hasInk;
 using fixture::inkBounds;
+using Access = ui::PrintPanelTestAccess;
 
 class PrintPanelTest : public testing::Test {
 protected:
@@ -25,7 +28,7 @@ protected:
             panel.printLine("");
     }
 
-    QRect row(int top, int height) const { return QRect(0, top, panel.innerSize().width(), height); }
+    QRect row(int top, int height) const { return QRect(0, top, panel.surface().size().width(), height); }
 
     ui::Geometry geometry{96};
     ui::PrintPanel panel{geometry};
@@ -34,26 +37,26 @@ protected:
 TEST_F(PrintPanelTest, HasAOnePixelBorderAroundItsInnerArea)
 {
     EXPECT_EQ(panel.geometry(), QRect(280, 64, 921, 473));
-    EXPECT_EQ(panel.innerSize(), QSize(919, 471));
+    EXPECT_EQ(panel.surface().size(), QSize(919, 471));
     EXPECT_EQ(panel.surface().geometry(), QRect(1, 1, 919, 471));
 }
 
 TEST_F(PrintPanelTest, AnEmptyLineDrawsNothingAndMovesDownOneLine)
 {
     printEmptyLines(3);
-    EXPECT_EQ(panel.printY(), 3 * 315);
-    EXPECT_TRUE(panel.printedLines().empty());
-    EXPECT_FALSE(hasInk(panel.renderLines(), panel.renderLines().rect()));
+    EXPECT_EQ(Access::printY(panel), 3 * 315);
+    EXPECT_TRUE(Access::keptLines(panel).empty());
+    EXPECT_FALSE(hasInk(Access::renderLines(panel), Access::renderLines(panel).rect()));
 }
 
 TEST_F(PrintPanelTest, AFilesFirstLineStartsAt105PixelsBelowTheHeaderRule)
 {
     printEmptyLines(5);
     panel.printLine("HHHH");
-    const QImage image = panel.renderLines();
+    const QImage image = Access::renderLines(panel);
     const QRect ink = inkBounds(image, image.rect());
     ASSERT_FALSE(ink.isNull());
-    EXPECT_GT(ink.top(), ui::headerRuleY(geometry));
+    EXPECT_GT(ink.top(), geometry.pixels(ui::layout::kLine8.from.y));
     EXPECT_GE(ink.top(), 105);
     EXPECT_LT(ink.bottom(), 105 + 21);
     EXPECT_LT(ink.left(), 3);
@@ -63,7 +66,7 @@ TEST_F(PrintPanelTest, LinesAreOneDesignedLineHeightApart)
 {
     panel.printLine("H");
     panel.printLine("H");
-    const QImage image = panel.renderLines();
+    const QImage image = Access::renderLines(panel);
     const QRect first = inkBounds(image, row(0, 21));
     const QRect second = inkBounds(image, row(21, 21));
     ASSERT_FALSE(first.isNull());
@@ -75,12 +78,12 @@ TEST_F(PrintPanelTest, ClearDropsEverythingAndStartsAgainAtTheTopLeft)
     printEmptyLines(5);
     panel.printLine("something long enough to see");
     panel.clear();
-    EXPECT_EQ(panel.printY(), 0);
-    EXPECT_TRUE(panel.printedLines().empty());
-    EXPECT_FALSE(hasInk(panel.renderLines(), panel.renderLines().rect()));
+    EXPECT_EQ(Access::printY(panel), 0);
+    EXPECT_TRUE(Access::keptLines(panel).empty());
+    EXPECT_FALSE(hasInk(Access::renderLines(panel), Access::renderLines(panel).rect()));
 
     panel.printLine("H");
-    const QImage image = panel.renderLines();
+    const QImage image = Access::renderLines(panel);
     const QRect ink = inkBounds(image, image.rect());
     EXPECT_LT(ink.top(), 21);
     EXPECT_LT(ink.left(), 11);
@@ -89,11 +92,11 @@ TEST_F(PrintPanelTest, ClearDropsEverythingAndStartsAgainAtTheTopLeft)
 TEST_F(PrintPanelTest, GlyphsHaveNoBackgroundBox)
 {
     panel.printLine("   H   ");
-    QImage image(panel.innerSize(), QImage::Format_RGB32);
+    QImage image(panel.surface().size(), QImage::Format_RGB32);
     const QRgb red = qRgb(255, 0, 0);
     image.fill(red);
     QPainter painter(&image);
-    panel.paintLines(painter, image.rect());
+    Access::paintLines(panel, painter, image.rect());
     painter.end();
     // Only the H's own cell changes; the spaces around it leave the red untouched.
     EXPECT_FALSE(hasInk(image, QRect(0, 0, 31, 21), red));
@@ -104,10 +107,10 @@ TEST_F(PrintPanelTest, GlyphsHaveNoBackgroundBox)
 TEST_F(PrintPanelTest, ALongLineIsDrawnUpToTheRightEdgeAndCutThere)
 {
     panel.printLine(std::string(200, '#'));
-    const QSize inner = panel.innerSize();
-    EXPECT_TRUE(hasInk(panel.renderLines(), QRect(inner.width() - 12, 0, 12, 21)));
+    const QSize inner = panel.surface().size();
+    EXPECT_TRUE(hasInk(Access::renderLines(panel), QRect(inner.width() - 12, 0, 12, 21)));
     // What is cut is cut by the edge, not dropped: a wider surface shows it going on.
-    const QImage wide = panel.renderLines(QSize(2200, inner.height()));
+    const QImage wide = Access::renderLines(panel, QSize(2200, inner.height()));
     const QRect ink = inkBounds(wide, wide.rect());
     EXPECT_GT(ink.right(), 2000);
     EXPECT_LT(ink.right(), 2100);
@@ -116,8 +119,7 @@ TEST_F(PrintPanelTest, ALongLineIsDrawnUpToTheRightEdgeAndCutThere)
 TEST_F(PrintPanelTest, TextIsPrintedAsUtf8)
 {
     panel.printLine("水素 H");
-    ASSERT_EQ(panel.printedLines().size(), 1u);
-    EXPECT_EQ(panel.printedLines().front().text, QStringLiteral("水素 H"));
+    EXPECT_EQ(panel.shownText(), QStringLiteral("\n水素 H")) << "below the (here empty) header";
 }
 
 TEST_F(PrintPanelTest, KeepsOnlyTheLinesThatCanBeSeen)
@@ -125,9 +127,9 @@ TEST_F(PrintPanelTest, KeepsOnlyTheLinesThatCanBeSeen)
     for (int i = 0; i < 40; ++i)
         panel.printLine("line");
     // Tops at 0, 21, ... 462 lie inside the 471 pixels; the line at 483 cannot be seen.
-    EXPECT_EQ(panel.printedLines().size(), 23u);
-    EXPECT_EQ(panel.printY(), 40 * 315);
-    const QImage image = panel.renderLines();
+    EXPECT_EQ(Access::keptLines(panel).size(), 23u);
+    EXPECT_EQ(Access::printY(panel), 40 * 315);
+    const QImage image = Access::renderLines(panel);
     EXPECT_TRUE(hasInk(image, row(462, 9)));
 }
 
@@ -135,18 +137,18 @@ TEST_F(PrintPanelTest, AMillionLinesTakeBoundedMemory)
 {
     for (int i = 0; i < 1'000'000; ++i)
         panel.printLine("     水素           H         1        1      1.00782503190  99.9885(70)");
-    EXPECT_LE(panel.printedLines().size(), 23u);
-    EXPECT_EQ(panel.printY(), 1'000'000LL * 315);
+    EXPECT_LE(Access::keptLines(panel).size(), 23u);
+    EXPECT_EQ(Access::printY(panel), 1'000'000LL * 315);
 }
 
 TEST_F(PrintPanelTest, AHugeLineKeepsOnlyWhatCanReachTheRightEdge)
 {
     panel.printLine(std::string(10'000'000, 'x'));
-    ASSERT_EQ(panel.printedLines().size(), 1u);
-    const qsizetype kept = panel.printedLines().front().text.size();
-    EXPECT_LE(kept, 2 * panel.innerSize().width());
+    ASSERT_EQ(Access::keptLines(panel).size(), 1u);
+    const qsizetype kept = Access::keptLines(panel).front().text.size();
+    EXPECT_LE(kept, 2 * panel.surface().size().width());
     const qreal halfWidth = QFontMetricsF(panel.font()).horizontalAdvance(QLatin1Char('x'));
-    EXPECT_GT(kept * halfWidth, panel.innerSize().width());
+    EXPECT_GT(kept * halfWidth, panel.surface().size().width());
 }
 
 TEST_F(PrintPanelTest, ACutInsideACharacterKeepsWholeCharacters)
@@ -156,7 +158,7 @@ TEST_F(PrintPanelTest, ACutInsideACharacterKeepsWholeCharacters)
     for (int i = 0; i < 2000; ++i)
         line += "水";
     panel.printLine(line);
-    const QString kept = panel.printedLines().front().text;
+    const QString kept = Access::keptLines(panel).front().text;
     EXPECT_FALSE(kept.contains(QChar::ReplacementCharacter));
     EXPECT_EQ(kept, QStringLiteral("a") + QString(kept.size() - 1, QChar(0x6C34)));
 }
@@ -178,7 +180,8 @@ TEST_F(PrintPanelOnScreen, IsWhiteInsideWithTheRulesOnTopOfTheText)
     const int border = 1;
     EXPECT_EQ(shot.pixel(0, 200), qRgb(0, 0, 0)) << "the single-line border";
     EXPECT_EQ(shot.pixel(border + 20, 200), qRgb(255, 255, 255));
-    for (const int x : ui::columnRuleXs(geometry)) {
+    for (const ui::layout::Rule& rule : ui::layout::kColumnRules) {
+        const int x = geometry.pixels(rule.from.x);
         EXPECT_EQ(shot.pixel(border + x, border + 110), qRgb(128, 128, 128)) << "rule at " << x << " in the text";
         EXPECT_EQ(shot.pixel(border + x, border + 470), qRgb(128, 128, 128)) << "rule at " << x << " at the bottom";
     }

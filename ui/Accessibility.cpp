@@ -1,0 +1,128 @@
+#include "ui/Accessibility.h"
+
+#include "ui/Form1.h"
+#include "ui/PrintPanel.h"
+
+#include <QAccessibleWidget>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+};
+
+// The panel as one read-only, multi-line text. Qt keeps one of these a panel and asks
+// the panel each time, so it is never out of date.
+class PanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit PanelAccessible(PrintPanel* panel)
+        : QAccessibleWidget(panel, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.multiLine = true;
+        return state;
+    }
+
+    // Leaf: the header's labels are read in the panel's text.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+
+    // No selection: nothing in the panel can be selected.
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+
+    // A reader's own caret: the panel draws none, but a reader may move through the text.
+    int cursorPosition() const override { return std::min(m_cursor, characterCount()); }
+    void setCursorPosition(int position) override { m_cursor = std::clamp(position, 0, characterCount()); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = panel().shownText();
+        if (endOffset < 0 || endOffset > all.size())
+            endOffset = static_cast<int>(all.size());
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    using QAccessibleWidget::text;
+
+    int characterCount() const override { return static_cast<int>(panel().shownText().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        const QRect inner = panel().characterRect(offset);
+        if (inner.isNull())
+            return {};
+        return inner.translated(panel().surface().mapToGlobal(QPoint(0, 0)));
+    }
+
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return panel().offsetAt(panel().surface().mapFromGlobal(point));
+    }
+
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+
+private:
+    const PrintPanel& panel() const { return *static_cast<const PrintPanel*>(widget()); }
+
+    int m_cursor = 0;
+};
+
+QAccessibleInterface* interfaceFor(const QString& /*className*/, QObject* object)
+{
+    if (auto* form = qobject_cast<Form1*>(object))
+        return new WindowAccessible(form);
+    if (auto* panel = dynamic_cast<PrintPanel*>(object))
+        return new PanelAccessible(panel);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(interfaceFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace ui
