@@ -112,7 +112,7 @@ TEST(DataFolderErrors, MissingFolderNamesFolderAndReason)
     fixture::TempDir dir;
     fixture::WorkingDirectory cwd(dir.path());
     const std::string message = errorOf(core::DataFolder("Valmoren"));
-    EXPECT_NE(message.find("データフォルダ「" + dir.path().string() + "/Valmoren」を読めません（No such file or directory）"),
+    EXPECT_NE(message.find("データフォルダ「" + dir.path().string() + "/Valmoren」を読めません（ファイルまたはフォルダがありません）"),
               std::string::npos)
         << message;
 }
@@ -122,7 +122,7 @@ TEST(DataFolderErrors, FileInsteadOfFolder)
     fixture::TempDir dir;
     dir.write("Valmoren", "not a folder");
     const std::string message = errorOf(core::DataFolder((dir.path() / "Valmoren").string()));
-    EXPECT_NE(message.find("Valmoren」を読めません（Not a directory）"), std::string::npos) << message;
+    EXPECT_NE(message.find("Valmoren」を読めません（フォルダではありません）"), std::string::npos) << message;
 }
 
 TEST(DataFolderErrors, UnreadableFolder)
@@ -133,7 +133,7 @@ TEST(DataFolderErrors, UnreadableFolder)
     fs::permissions(dir.path() / "Valmoren", fs::perms::owner_exec);
     const int result = fixture::runUnprivileged([&] {
         const std::string message = errorOf(core::DataFolder((dir.path() / "Valmoren").string()));
-        return message.find("Valmoren」を読めません（Permission denied）") != std::string::npos ? 0 : 1;
+        return message.find("Valmoren」を読めません（アクセスする権限がありません）") != std::string::npos ? 0 : 1;
     });
     EXPECT_EQ(result, 0);
 }
