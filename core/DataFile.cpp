@@ -217,7 +217,7 @@ bool DataFile::atEnd()
 char* DataFile::decodedRoom(std::size_t inputBytes)
 {
     const std::size_t size = kMaxUtf8PerByte * inputBytes + kDecodeSlack;
-    if (m_decodedSize < size) {
+    if (m_decodedSize < size) [[unlikely]] {
         m_decoded = std::make_unique<char[]>(size);
         m_decodedSize = size;
     }
@@ -237,7 +237,7 @@ void DataFile::skipTerminator(std::size_t stop)
 
 std::string DataFile::readLine()
 {
-    if (atEnd())
+    if ((m_begin == m_end || m_pendingLf) && atEnd())
         return {};
     // Most lines lie within the buffer: decoded straight from it, in the pass that finds
     // their end.

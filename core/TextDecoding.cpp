@@ -1,6 +1,7 @@
 #include "core/TextDecoding.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <iconv.h>
 
@@ -42,6 +43,7 @@ public:
     {
         m_single.fill(kReplacementChar);
         m_double.fill(kReplacementChar);
+        m_high.fill(kReplacementChar);
         for (unsigned b = 0; b < 256; ++b)
             m_trail[b] = isTrailByte(static_cast<unsigned char>(b));
         iconv_t cd = iconv_open("UTF-8", "CP932");
@@ -68,6 +70,18 @@ public:
             }
         }
         iconv_close(cd);
+        // Every byte above ASCII with the byte after it: the character they start, so that
+        // decoding takes no branch on the kind of byte.
+        for (unsigned first = 0x80; first < 256; ++first) {
+            for (unsigned next = 0; next < 256; ++next) {
+                const auto lead = static_cast<unsigned char>(first);
+                const auto trail = static_cast<unsigned char>(next);
+                if (m_single[lead].length != 0)
+                    m_high[(first - 0x80) * 256 + next] = m_single[lead];
+                else if (isTrailByte(trail))
+                    m_high[(first - 0x80) * 256 + next] = m_double[index(lead, trail)];
+            }
+        }
         // The fast path copies ASCII runs; it is taken only if the converter agrees.
         m_asciiIdentity = true;
         for (unsigned b = 0; b < 0x80; ++b)
@@ -78,6 +92,13 @@ public:
     const Utf8Char& single(unsigned char b) const { return m_single[b]; }
     const Utf8Char& pair(unsigned char lead, unsigned char trail) const { return m_double[index(lead, trail)]; }
     bool isTrail(unsigned char b) const { return m_trail[b]; }
+    static bool isPair(unsigned first, unsigned next)
+    {
+        return isLeadByte(static_cast<unsigned char>(first)) && isTrailByte(static_cast<unsigned char>(next));
+    }
+    // The character that a byte above ASCII followed by `next` starts; isPair() says
+    // whether it is one byte or two.
+    const Utf8Char& high(unsigned char first, unsigned char next) const { return m_high[(first - 0x80u) * 256 + next]; }
     bool asciiIdentity() const { return m_asciiIdentity; }
 
 private:
@@ -114,21 +135,23 @@ private:
 
     std::array<Utf8Char, 256> m_single {};
     std::array<Utf8Char, (0x9F - 0x81 + 1 + 0xFC - 0xE0 + 1) * 256> m_double {};
+    std::array<Utf8Char, 128 * 256> m_high {};
     std::array<bool, 256> m_trail {};
     bool m_asciiIdentity = false;
 };
 
-const Cp932Table& cp932()
+[[gnu::always_inline]] inline const Cp932Table& cp932()
 {
     static const Cp932Table table;
     return table;
 }
 
-// True when a byte of `word` is not ASCII or, for a line, is below 0x0E (which takes in
-// CR and LF): such a word goes byte by byte. The test for "below" may also flag bytes
-// after one that truly is, never a word without one.
+// The bytes of `word` that need more than a copy, as a mask with the high bit of each
+// set: those that are not ASCII and, for a line, those below 0x0E (CR and LF among them).
+// The test for "below" may also flag bytes after one that truly is, never before it, so
+// the first flagged byte is exact.
 template <bool kLine>
-bool needsCare(std::uint64_t word)
+std::uint64_t needsCare(std::uint64_t word)
 {
     if constexpr (kLine)
         return (((word - 0x0E0E0E0E0E0E0E0Eu) & ~word) | word) & kHighBits;
@@ -136,19 +159,38 @@ bool needsCare(std::uint64_t word)
         return word & kHighBits;
 }
 
-// Copies the run of plain ASCII at `p`, eight bytes at a time, while at least eight are left.
-template <bool kLine>
-void copyAscii(const unsigned char*& p, const unsigned char* end, char*& out)
+// The number of bytes of a word, in memory order, before the first flagged one.
+unsigned bytesBefore(std::uint64_t mask)
 {
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<unsigned>(std::countr_zero(mask)) / 8;
+    else
+        return static_cast<unsigned>(std::countl_zero(mask)) / 8;
+}
+
+// Copies the plain ASCII at `p` eight bytes at a time, up to the first byte that needs
+// care or the last seven bytes.
+template <bool kLine>
+[[gnu::always_inline]] inline void copyAscii(const unsigned char*& pRef, const unsigned char* end, char*& outRef)
+{
+    const unsigned char* p = pRef;
+    char* out = outRef;
     while (end - p >= 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
-        if (needsCare<kLine>(word))
-            return;
         std::memcpy(out, &word, sizeof word);
+        const std::uint64_t mask = needsCare<kLine>(word);
+        if (mask != 0) {
+            const unsigned plain = bytesBefore(mask);
+            p += plain;
+            out += plain;
+            break;
+        }
         p += 8;
         out += 8;
     }
+    pRef = p;
+    outRef = out;
 }
 
 bool isLineEnd(unsigned char c) { return c == '\n' || c == '\r'; }
@@ -228,23 +270,38 @@ LineDecoded cp932To(std::string_view in, char* out)
     const auto* end = p + in.size();
     const bool fastAscii = table.asciiIdentity();
     while (p < end) {
-        if (fastAscii) {
-            copyAscii<kLine>(p, end, out);
-            if (p == end)
+        if (*p < 0x80) {
+            if (fastAscii) {
+                copyAscii<kLine>(p, end, out);
+                if (p == end)
+                    break;
+                if (*p >= 0x80)
+                    continue;
+            }
+            if (kLine && isLineEnd(*p))
                 break;
-        }
-        if (kLine && isLineEnd(*p))
-            break;
-        const Utf8Char& c = table.single(*p);
-        if (c.length != 0) {
-            out = put(out, c);
+            out = put(out, table.single(*p));
             ++p;
-        } else if (p + 1 < end && table.isTrail(p[1])) {
-            out = put(out, table.pair(p[0], p[1]));
-            p += 2;
-        } else {
-            // A lead byte without its trail: the next byte starts afresh.
-            out = putReplacement(out);
+            continue;
+        }
+        // A run of characters above ASCII. A lead byte without its trail takes one byte:
+        // the next starts afresh. A branch, not arithmetic, on whether the pair is one
+        // character: predicted, it lets the next character be found before this one is
+        // looked up.
+        while (end - p >= 2 && *p >= 0x80) {
+            const unsigned first = p[0];
+            const unsigned next = p[1];
+            const Utf8Char c = table.high(static_cast<unsigned char>(first), static_cast<unsigned char>(next));
+            std::memcpy(out, &c, sizeof c);
+            out += c.length;
+            if (Cp932Table::isPair(first, next)) [[likely]]
+                p += 2;
+            else
+                p += 1;
+        }
+        if (end - p == 1 && *p >= 0x80) {
+            const Utf8Char& c = table.single(*p);
+            out = c.length != 0 ? put(out, c) : putReplacement(out);
             ++p;
         }
     }
