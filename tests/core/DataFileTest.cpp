@@ -340,4 +340,61 @@ TEST(DataFile, OpensAgainAfterClose)
     EXPECT_TRUE(file.atEnd());
 }
 
+TEST(DataFileErrors, ReadErrorLaterInTheFileNamesFileAndReason)
+{
+    // Two reads of a few bytes give the first line; the third read fails.
+    core::DataFile file;
+    file.open(std::make_unique<fixture::ChunkedSource>(std::string(kBuffer, 'x') + "\r\nnext\r\n", std::vector<std::size_t> {kBuffer / 2}, 2),
+              "/data/26-鉄");
+    ASSERT_FALSE(file.atEnd());
+    try {
+        file.readLine();
+        ADD_FAILURE() << "no error";
+    } catch (const core::Error& error) {
+        EXPECT_STREQ(error.what(), "データファイル「/data/26-鉄」を読み込めません（入出力エラーが起きました）");
+    }
+}
+
+// A process that holds a write lease on the file (as a file-sharing server may) is asked
+// to let go of it when the file is opened; the open waits for that, as a plain open does,
+// and then reads what the holder wrote before it let go.
+TEST(DataFile, FileUnderALeaseIsWaitedForAndRead)
+{
+    fixture::TempDir dir;
+    const auto path = dir.write("1-水素", "before\r\n");
+    int ready[2] = {-1, -1};
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        // The lease's break is told by SIGIO, taken here by sigwait.
+        sigset_t io;
+        sigemptyset(&io);
+        sigaddset(&io, SIGIO);
+        sigprocmask(SIG_BLOCK, &io, nullptr);
+        const int fd = ::open(path.c_str(), O_RDWR | O_APPEND);
+        char status = fd >= 0 && fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+        if (write(ready[1], &status, 1) != 1 || status != 'y')
+            _exit(1);
+        int signal = 0;
+        sigwait(&io, &signal);
+        const bool wrote = write(fd, "after\r\n", 7) == 7;
+        fcntl(fd, F_SETLEASE, F_UNLCK);
+        _exit(wrote ? 0 : 2);
+    }
+    ::close(ready[1]);
+    char status = 0;
+    ASSERT_EQ(read(ready[0], &status, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(status, 'y') << "the helper could not take a lease";
+    const std::string message = errorOf(path);
+    if (message != "(no error)")
+        kill(holder, SIGKILL); // the lease was never broken: the holder waits still
+    int exit = 0;
+    ASSERT_EQ(waitpid(holder, &exit, 0), holder);
+    EXPECT_EQ(message, "(no error)");
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0);
+    EXPECT_EQ(readAll(path), (Lines {"before", "after"}));
+}
+
 } // namespace
