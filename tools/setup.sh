@@ -14,6 +14,8 @@ packages=(
   xvfb xauth icewm imagemagick x11-utils xdotool strace valgrind
   # tests: the window's accessibility tree on a private D-Bus session
   at-spi2-core python3-pyatspi dbus-daemon
+  # the failure reasons checked in Japanese locales (localedef sources, libc's messages)
+  locales libc-l10n
   # packaging
   dpkg-dev fakeroot file desktop-file-utils appstream lintian
 )
