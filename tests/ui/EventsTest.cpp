@@ -48,7 +48,7 @@ protected:
         form = std::make_unique<ui::Form1>(application);
         form->formLoad();
         form->show();
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
