@@ -26,15 +26,15 @@ case "$target" in "$root"|"$root"/*) fail "keep the system outside the source tr
 # The registry's addresses, read from this machine's apt sources: the main archive and,
 # if there is one, the security archive. Both the deb822 form and the one-line form.
 read_uris() {
-    local file
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] || continue
-        awk 'tolower($1) == "uris:" { for (i = 2; i <= NF; i++) print $i }' "$file"
-    done
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$file" ] || continue
-        awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/) { print $i; break } }' "$file"
-    done
+  local file
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk 'tolower($1) == "uris:" { for (i = 2; i <= NF; i++) print $i }' "$file"
+  done
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/) { print $i; break } }' "$file"
+  done
 }
 uris=$(read_uris | sed 's:/*$::' | awk '!seen[$0]++')
 mirror=$(printf '%s\n' "$uris" | grep -v -- '-security$' | grep -v '^$' | head -n 1 || true)
@@ -44,43 +44,43 @@ echo "test-in-debian13: registry $mirror${security:+, security $security}"
 
 mounted=()
 unmount_all() {
-    local i
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount -l "${mounted[i]}" 2>/dev/null || true
-    done
-    mounted=()
+  local i
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    umount -l "${mounted[i]}" 2>/dev/null || true
+  done
+  mounted=()
 }
 trap unmount_all EXIT
 mount_in() { # mount_in WHERE mount-arguments...
-    local where=$target$1
-    shift
-    mkdir -p "$where"
-    mount "$@" "$where"
-    mounted+=("$where")
+  local where=$target$1
+  shift
+  mkdir -p "$where"
+  mount "$@" "$where"
+  mounted+=("$where")
 }
 
 start=$(date +%s)
 if [ "$reuse" -eq 0 ] || [ ! -x "$target/bin/bash" ]; then
-    # Never delete through a mount left over from an interrupted run.
-    if grep -q " $target/" /proc/mounts; then fail "something is still mounted under $target"; fi
-    rm -rf --one-file-system "$target"
-    debootstrap --variant=minbase --include=ca-certificates,git "$suite" "$target" "$mirror"
+  # Never delete through a mount left over from an interrupted run.
+  if grep -q " $target/" /proc/mounts; then fail "something is still mounted under $target"; fi
+  rm -rf --one-file-system "$target"
+  debootstrap --variant=minbase --include=ca-certificates,git "$suite" "$target" "$mirror"
 fi
 
 {
+  echo "Types: deb"
+  echo "URIs: $mirror"
+  echo "Suites: $suite $suite-updates"
+  echo "Components: main"
+  echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+  if [ -n "$security" ]; then
+    echo
     echo "Types: deb"
-    echo "URIs: $mirror"
-    echo "Suites: $suite $suite-updates"
+    echo "URIs: $security"
+    echo "Suites: $suite-security"
     echo "Components: main"
     echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
-    if [ -n "$security" ]; then
-        echo
-        echo "Types: deb"
-        echo "URIs: $security"
-        echo "Suites: $suite-security"
-        echo "Components: main"
-        echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
-    fi
+  fi
 } >"$target/etc/apt/sources.list.d/debian.sources"
 rm -f "$target/etc/apt/sources.list"
 cp -L /etc/resolv.conf "$target/etc/resolv.conf"
@@ -100,8 +100,8 @@ mount_in /tmp -t tmpfs tmpfs -o mode=1777
 
 set +e
 chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/bash -c 'cd /root/valmoren-table && tools/test.sh'
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  /bin/bash -c 'cd /root/valmoren-table && tools/test.sh'
 status=$?
 set -e
 echo "test-in-debian13: tools/test.sh exited $status after $(( $(date +%s) - start )) s"
