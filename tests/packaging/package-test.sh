@@ -132,9 +132,11 @@ for size in 22 24; do
   differing=$(differing_pixels "$work/centre-$size.png" "$(icon 16)")
   [ "$differing" = 0 ] ||
     fail "the ${size} pixel icon's centre is not the 16 pixel drawing ($differing pixels differ)"
-  convert "$(icon "$size")" -region "16x16+$offset+$offset" -alpha transparent "$work/border-$size.png"
-  opaque=$(convert "$work/border-$size.png" -alpha extract -format '%[fx:maxima]' info:)
-  [ "$opaque" = 0 ] || fail "the ${size} pixel icon has something around the drawing (alpha $opaque)"
+  # All of the icon's opacity lies in its centre: the canvas around the drawing is clear.
+  whole=$(convert "$(icon "$size")" -alpha extract -format '%[fx:mean*w*h]' info:)
+  centre=$(convert "$work/centre-$size.png" -alpha extract -format '%[fx:mean*w*h]' info:)
+  awk -v a="$whole" -v b="$centre" 'BEGIN { exit !(a - b < 0.01) }' ||
+    fail "the ${size} pixel icon has something around the drawing (opacity $whole, centre $centre)"
 done
 svg="$icons/scalable/apps/valmoren-table.svg"
 convert -background none "$svg" -resize 32x32 "$work/svg.png" || fail "the scalable icon does not render"
