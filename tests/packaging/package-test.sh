@@ -201,13 +201,13 @@ trap cleanup EXIT
 # Xvfb picks a free display itself and writes its number once it accepts connections.
 Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids=("$!" "${pids[@]}")
-wait_for 30 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start"
+wait_for 30 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 echo "DISPLAY=$DISPLAY"
 icewm >"$work/icewm.log" 2>&1 &
 pids=("$!" "${pids[@]}")
 wait_for 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-  fail "the window manager did not start"
+  fail "the window manager did not start: $(cat "$work/icewm.log")"
 
 window=
 find_window() {
@@ -220,10 +220,13 @@ check_started() {
   wait_for 60 eval 'find_window || ! kill -0 "$starter" 2>/dev/null'
   find_window || { cat -- "$log"; fail "$how: no window appeared"; }
   program_pid=$(xdotool getwindowpid "$window")
-  [ "$(readlink "/proc/$program_pid/exe")" = "$root/usr/libexec/valmoren-table/valmoren-table" ] ||
-    fail "$how: the window is not the installed program's"
-  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "$how: no 32 pixel icon"
-  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "$how: no 16 pixel icon"
+  local exe icons
+  exe=$(readlink "/proc/$program_pid/exe")
+  [ "$exe" = "$root/usr/libexec/valmoren-table/valmoren-table" ] ||
+    fail "$how: the window is not the installed program's but $exe's"
+  icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | paste -sd ' ')
+  grep -q 'Icon (32 x 32)' <<<"$icons" || fail "$how: no 32 pixel icon among: $icons"
+  grep -q 'Icon (16 x 16)' <<<"$icons" || fail "$how: no 16 pixel icon among: $icons"
   # The desktop ties the window to its entry by this class.
   xprop -id "$window" WM_CLASS | grep -q ", \"$(entry StartupWMClass)\"\$" ||
     fail "$how: the window's class is not the entry's StartupWMClass: $(xprop -id "$window" WM_CLASS)"
@@ -308,6 +311,7 @@ step "arguments are refused"
 status=0
 "$root/usr/bin/valmoren-table" --help >"$work/arguments.log" 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "the command took an argument (status $status)"
-grep -q '^usage: valmoren-table' "$work/arguments.log" || fail "no usage message"
+grep -q '^usage: valmoren-table' "$work/arguments.log" ||
+  fail "no usage message, the command said: $(cat "$work/arguments.log")"
 
 echo "package checks passed"
