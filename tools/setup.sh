@@ -3,9 +3,37 @@
 # if any are missing. Safe to run again; it changes nothing when all are there.
 set -euo pipefail
 
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  as_root=(sudo)
+fi
+updated=0
+update() {
+  [ "$updated" -eq 1 ] && return 0
+  if [ ${#as_root[@]} -ne 0 ] && ! command -v sudo >/dev/null; then
+    echo "setup: need root or sudo to run apt-get" >&2
+    exit 1
+  fi
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  updated=1
+}
+
+# The sanitizer and fuzzer runtimes are packaged per clang version: the one that goes with
+# the release's default clang (14 on Debian 12, 19 on Debian 13), as its package lists say.
+clang_version() {
+  apt-cache show --no-all-versions clang 2>/dev/null |
+    sed -n 's/^Depends:.*\bclang-\([0-9][0-9]*\)\b.*/\1/p' | head -n 1
+}
+clang=$(clang_version)
+if [ -z "$clang" ]; then
+  update
+  clang=$(clang_version)
+fi
+[ -n "$clang" ] || { echo "setup: the package lists name no clang" >&2; exit 1; }
+
 packages=(
   # building
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
+  cmake ninja-build g++ clang "libclang-rt-$clang-dev" pkg-config git
   qt6-base-dev libgl-dev libxcb1-dev
   googletest libgtest-dev libbenchmark-dev
   # the fonts the window uses in place of the Windows ones
@@ -18,6 +46,8 @@ packages=(
   locales libc-l10n
   # packaging
   dpkg-dev fakeroot file desktop-file-utils appstream lintian
+  # style and licence checks (tools/lint.sh)
+  reuse clang-format clang-tidy
 )
 
 missing=()
@@ -28,11 +58,6 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "setup: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
-  as_root=(sudo)
-fi
 echo "setup: installing ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"

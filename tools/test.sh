@@ -19,7 +19,13 @@ done
 
 # The optimised build has warnings of its own (g++ -O2); it must build as well.
 echo "=== release"
-{ cmake --preset release >/dev/null && cmake --build --preset release; } || failed+=("release (build)")
+if cmake --preset release >/dev/null && cmake --build --preset release; then
+  # The package as it ships: built with the hardening flags, which lintian checks.
+  bash tests/packaging/package-test.sh build/release "$root" build/release/package-test ||
+    failed+=("release (package)")
+else
+  failed+=("release (build)")
+fi
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo "FAILED: ${failed[*]}"

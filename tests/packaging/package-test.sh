@@ -20,6 +20,8 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+# A command outside a check that fails still says what failed before set -e ends the run.
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" exited $?" >&2' ERR
 
 step() {
   echo "--- $*"
@@ -46,17 +48,19 @@ step "building the package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack failed"; }
 debs=("$work"/cpack/*.deb)
-[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package, got: ${debs[*]}"
+{ [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "expected one package, got: ${debs[*]}"
 deb=${debs[0]}
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
 
 step "control fields"
-[ "$(dpkg-deb -f "$deb" Package)" = valmoren-table ] || fail "package name"
+package=$(dpkg-deb -f "$deb" Package)
+[ "$package" = valmoren-table ] || fail "the package is named '$package', not valmoren-table"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# Debian 13 renamed some libraries for 64-bit time (libqt6core6t64).
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 \
               fonts-ipafont-gothic fonts-noto-cjk fonts-motoya-l-maruberi; do
-  grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends does not name $needed"
+  grep -Eq "(^|, )$needed(t64)?( |,|$)" <<<"$depends" || fail "Depends does not name $needed: $depends"
 done
 
 step "files"
@@ -68,9 +72,13 @@ expected=(
   usr/share/applications/org.valmoren.table.desktop
   usr/share/metainfo/org.valmoren.table.metainfo.xml
   usr/share/icons/hicolor/16x16/apps/valmoren-table.png
+  usr/share/icons/hicolor/22x22/apps/valmoren-table.png
+  usr/share/icons/hicolor/24x24/apps/valmoren-table.png
   usr/share/icons/hicolor/32x32/apps/valmoren-table.png
+  usr/share/icons/hicolor/48x48/apps/valmoren-table.png
   usr/share/icons/hicolor/64x64/apps/valmoren-table.png
   usr/share/icons/hicolor/128x128/apps/valmoren-table.png
+  usr/share/icons/hicolor/scalable/apps/valmoren-table.svg
   usr/share/man/man1/valmoren-table.1.gz
   usr/share/doc/valmoren-table/copyright
   usr/share/doc/valmoren-table/changelog.gz
@@ -88,34 +96,61 @@ diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
      <(cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort) ||
   fail "the package's files differ from the expected ones (< expected, > packaged)"
 diff -r --exclude='.*' "$source/Valmoren" "$root/$tables_dir" || fail "tables differ"
-[ -x "$root/usr/bin/valmoren-table" ] || fail "the command is not executable"
-file -b "$root/usr/libexec/valmoren-table/valmoren-table" | grep -q '^ELF .*executable' ||
-  fail "the program is not an executable"
+[ -x "$root/usr/bin/valmoren-table" ] ||
+  fail "the command is not executable: $(stat -c %A "$root/usr/bin/valmoren-table")"
+kind=$(file -b "$root/usr/libexec/valmoren-table/valmoren-table")
+grep -q '^ELF .*executable' <<<"$kind" || fail "the program is not an executable: $kind"
 
 step "icons"
 icons="$root/usr/share/icons/hicolor"
-for size in 16 32 64 128; do
-  [ "$(identify -format '%wx%h' "$icons/${size}x${size}/apps/valmoren-table.png")" = "${size}x${size}" ] ||
-    fail "the ${size} pixel icon has the wrong size"
+icon() {
+  echo "$icons/$1x$1/apps/valmoren-table.png"
+}
+for size in 16 22 24 32 48 64 128; do
+  got=$(identify -format '%wx%h' "$(icon "$size")")
+  [ "$got" = "${size}x${size}" ] || fail "the ${size} pixel icon is $got"
 done
 for size in 16 32; do
-  colours=$(identify -format '%k' "$icons/${size}x${size}/apps/valmoren-table.png")
+  colours=$(identify -format '%k' "$(icon "$size")")
   [ "$colours" -le 16 ] || fail "the ${size} pixel globe has $colours colours"
 done
-# The larger icons are the 32 pixel drawing enlarged, not another picture.
-for size in 64 128; do
-  convert "$icons/${size}x${size}/apps/valmoren-table.png" -filter point -resize 32x32 \
-    "$work/reduced-$size.png"
-  differing=$(compare -metric AE "$work/reduced-$size.png" "$icons/32x32/apps/valmoren-table.png" \
-    null: 2>&1) || true
-  [ "$differing" = 0 ] || fail "the ${size} pixel icon is not the 32 pixel one enlarged ($differing)"
+# Every other size is the same pixel art: the 16 or the 32 pixel drawing enlarged by a
+# whole factor, or the 16 pixel one centred on a larger transparent canvas.
+differing_pixels() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+for enlarged in 48:16 64:32 128:32; do
+  size=${enlarged%:*} drawing=${enlarged#*:}
+  convert "$(icon "$drawing")" -filter point -resize "${size}x${size}" "$work/enlarged-$size.png"
+  differing=$(differing_pixels "$work/enlarged-$size.png" "$(icon "$size")")
+  [ "$differing" = 0 ] ||
+    fail "the ${size} pixel icon is not the ${drawing} pixel one enlarged ($differing pixels differ)"
 done
+for size in 22 24; do
+  offset=$(((size - 16) / 2))
+  convert "$(icon "$size")" -crop "16x16+$offset+$offset" +repage "$work/centre-$size.png"
+  differing=$(differing_pixels "$work/centre-$size.png" "$(icon 16)")
+  [ "$differing" = 0 ] ||
+    fail "the ${size} pixel icon's centre is not the 16 pixel drawing ($differing pixels differ)"
+  # All of the icon's opacity lies in its centre: the canvas around the drawing is clear.
+  whole=$(convert "$(icon "$size")" -alpha extract -format '%[fx:mean*w*h]' info:)
+  centre=$(convert "$work/centre-$size.png" -alpha extract -format '%[fx:mean*w*h]' info:)
+  awk -v a="$whole" -v b="$centre" 'BEGIN { exit !(a - b < 0.01) }' ||
+    fail "the ${size} pixel icon has something around the drawing (opacity $whole, centre $centre)"
+done
+svg="$icons/scalable/apps/valmoren-table.svg"
+convert -background none "$svg" -resize 32x32 "$work/svg.png" || fail "the scalable icon does not render"
+visible=$(convert "$work/svg.png" -alpha extract -format '%[fx:mean]' info:)
+awk -v v="$visible" 'BEGIN { exit !(v > 0.5) }' ||
+  fail "the scalable icon draws too little: mean opacity $visible"
 
 step "desktop entry and metadata"
 desktop="$root/usr/share/applications/org.valmoren.table.desktop"
-desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.valmoren.table.metainfo.xml" ||
-  fail "appstreamcli validate"
+metainfo="$root/usr/share/metainfo/org.valmoren.table.metainfo.xml"
+{ said=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$said" ]; } ||
+  fail "desktop-file-validate: $said"
+said=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
+  fail "appstreamcli validate --pedantic: $said"
 entry() {
   sed -n "s/^$1=//p" "$desktop"
 }
@@ -124,10 +159,26 @@ path_line=$(entry Path)
 [ "$exec_line" = /usr/bin/valmoren-table ] || fail "Exec=$exec_line"
 [ "$path_line" = /usr/share/valmoren-table ] || fail "Path=$path_line"
 [ "$(entry Icon)" = valmoren-table ] || fail "Icon=$(entry Icon)"
-
+# A Japanese desktop shows the entry in Japanese.
+for key in 'Name\[ja\]' 'GenericName' 'GenericName\[ja\]' 'Comment\[ja\]'; do
+  value=$(entry "$key")
+  [ -n "$value" ] || fail "the desktop entry has no ${key//\\/}"
+done
+# A translated description reaches a user only when every paragraph is translated.
+paragraphs=$(grep -c '<p>' "$metainfo") || true
+japanese=$(grep -c '<p xml:lang="ja">' "$metainfo") || true
+{ [ "$paragraphs" -gt 0 ] && [ "$japanese" = "$paragraphs" ]; } ||
+  fail "the description has $paragraphs paragraphs and $japanese in Japanese"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+  fail "the metadata names no project licence"
 step "lintian"
-lintian --fail-on error "$deb" | tee "$work/lintian.log" ||
+lintian --pedantic -I --fail-on error "$deb" | tee "$work/lintian.log" ||
   fail "lintian reports errors"
+# A build with the release flags must show none of lintian's hardening tags.
+if grep -qx 'VALMOREN_HARDENING:BOOL=ON' "$build/CMakeCache.txt"; then
+  hardening=$(grep -E '^[A-Z]: valmoren-table: hardening-' "$work/lintian.log") || true
+  [ -z "$hardening" ] || fail "lintian finds the program not hardened: $hardening"
+fi
 
 step "display"
 mkdir -p "$work/home" "$work/runtime"
@@ -150,13 +201,13 @@ trap cleanup EXIT
 # Xvfb picks a free display itself and writes its number once it accepts connections.
 Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids=("$!" "${pids[@]}")
-wait_for 30 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start"
+wait_for 30 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 echo "DISPLAY=$DISPLAY"
 icewm >"$work/icewm.log" 2>&1 &
 pids=("$!" "${pids[@]}")
 wait_for 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-  fail "the window manager did not start"
+  fail "the window manager did not start: $(cat "$work/icewm.log")"
 
 window=
 find_window() {
@@ -169,10 +220,13 @@ check_started() {
   wait_for 60 eval 'find_window || ! kill -0 "$starter" 2>/dev/null'
   find_window || { cat -- "$log"; fail "$how: no window appeared"; }
   program_pid=$(xdotool getwindowpid "$window")
-  [ "$(readlink "/proc/$program_pid/exe")" = "$root/usr/libexec/valmoren-table/valmoren-table" ] ||
-    fail "$how: the window is not the installed program's"
-  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "$how: no 32 pixel icon"
-  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "$how: no 16 pixel icon"
+  local exe icons
+  exe=$(readlink "/proc/$program_pid/exe")
+  [ "$exe" = "$root/usr/libexec/valmoren-table/valmoren-table" ] ||
+    fail "$how: the window is not the installed program's but $exe's"
+  icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | paste -sd ' ')
+  grep -q 'Icon (32 x 32)' <<<"$icons" || fail "$how: no 32 pixel icon among: $icons"
+  grep -q 'Icon (16 x 16)' <<<"$icons" || fail "$how: no 16 pixel icon among: $icons"
   # The desktop ties the window to its entry by this class.
   xprop -id "$window" WM_CLASS | grep -q ", \"$(entry StartupWMClass)\"\$" ||
     fail "$how: the window's class is not the entry's StartupWMClass: $(xprop -id "$window" WM_CLASS)"
@@ -257,6 +311,7 @@ step "arguments are refused"
 status=0
 "$root/usr/bin/valmoren-table" --help >"$work/arguments.log" 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "the command took an argument (status $status)"
-grep -q '^usage: valmoren-table' "$work/arguments.log" || fail "no usage message"
+grep -q '^usage: valmoren-table' "$work/arguments.log" ||
+  fail "no usage message, the command said: $(cat "$work/arguments.log")"
 
 echo "package checks passed"

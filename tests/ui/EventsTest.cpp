@@ -53,7 +53,7 @@ protected:
         form = std::make_unique<ui::Form1>(application);
         form->load();
         form->show();
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 

@@ -305,7 +305,7 @@ protected:
     void SetUp() override
     {
         form.show();
-        QApplication::setActiveWindow(&form);
+        form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 };

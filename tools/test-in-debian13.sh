@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Runs the whole test command (tools/test.sh) in a fresh Debian 13 "trixie" system, so that
+# the newer compilers (g++ 14, clang 19) and Qt 6.8 see the code as well as Debian 12's.
+# Run it by hand, as root:
+#
+#   tools/test-in-debian13.sh [--reuse] [FOLDER]
+#
+# It makes the system with debootstrap in FOLDER (default /var/tmp/valmoren-debian13,
+# outside the source tree), from the package registry this machine's apt already uses,
+# puts a clean clone of the committed sources into it and runs tools/test.sh there.
+# --reuse keeps an existing system from an earlier run instead of making it again (the
+# clone is always fresh). The exit status is that of tools/test.sh.
+set -euo pipefail
+
+suite=trixie
+reuse=0
+if [ "${1:-}" = --reuse ]; then reuse=1; shift; fi
+target=${1:-/var/tmp/valmoren-debian13}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+fail() { echo "test-in-debian13: $*" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || fail "run me as root (debootstrap and chroot need it)"
+command -v debootstrap >/dev/null || fail "install debootstrap first (apt-get install debootstrap)"
+case "$target" in "$root"|"$root"/*) fail "keep the system outside the source tree: $target" ;; esac
+
+# The registry's addresses, read from this machine's apt sources: the main archive and,
+# if there is one, the security archive. Both the deb822 form and the one-line form.
+read_uris() {
+  local file
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk 'tolower($1) == "uris:" { for (i = 2; i <= NF; i++) print $i }' "$file"
+  done
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/) { print $i; break } }' "$file"
+  done
+}
+uris=$(read_uris | sed 's:/*$::' | awk '!seen[$0]++')
+mirror=$(printf '%s\n' "$uris" | grep -v -- '-security$' | grep -v '^$' | head -n 1 || true)
+security=$(printf '%s\n' "$uris" | grep -- '-security$' | head -n 1 || true)
+[ -n "$mirror" ] || fail "found no package registry in this machine's apt sources"
+echo "test-in-debian13: registry $mirror${security:+, security $security}"
+
+mounted=()
+unmount_all() {
+  local i
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    umount -l "${mounted[i]}" 2>/dev/null || true
+  done
+  mounted=()
+}
+trap unmount_all EXIT
+mount_in() { # mount_in WHERE mount-arguments...
+  local where=$target$1
+  shift
+  mkdir -p "$where"
+  mount "$@" "$where"
+  mounted+=("$where")
+}
+
+start=$(date +%s)
+if [ "$reuse" -eq 0 ] || [ ! -x "$target/bin/bash" ]; then
+  # Never delete through a mount left over from an interrupted run.
+  if grep -q " $target/" /proc/mounts; then fail "something is still mounted under $target"; fi
+  rm -rf --one-file-system "$target"
+  debootstrap --variant=minbase --include=ca-certificates,git "$suite" "$target" "$mirror"
+fi
+
+{
+  echo "Types: deb"
+  echo "URIs: $mirror"
+  echo "Suites: $suite $suite-updates"
+  echo "Components: main"
+  echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+  if [ -n "$security" ]; then
+    echo
+    echo "Types: deb"
+    echo "URIs: $security"
+    echo "Suites: $suite-security"
+    echo "Components: main"
+    echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+  fi
+} >"$target/etc/apt/sources.list.d/debian.sources"
+rm -f "$target/etc/apt/sources.list"
+cp -L /etc/resolv.conf "$target/etc/resolv.conf"
+# Packages must not start services inside the chroot.
+printf '#!/bin/sh\nexit 101\n' >"$target/usr/sbin/policy-rc.d"
+chmod 755 "$target/usr/sbin/policy-rc.d"
+
+rm -rf "$target/root/valmoren-table"
+git clone -q --no-local "$root" "$target/root/valmoren-table"
+
+mount_in /proc -t proc proc
+mount_in /sys -t sysfs sysfs
+mount_in /dev --bind /dev
+mount_in /dev/pts --bind /dev/pts
+mount_in /dev/shm -t tmpfs tmpfs -o mode=1777
+mount_in /tmp -t tmpfs tmpfs -o mode=1777
+
+set +e
+chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  /bin/bash -c 'cd /root/valmoren-table && tools/test.sh'
+status=$?
+set -e
+echo "test-in-debian13: tools/test.sh exited $status after $(( $(date +%s) - start )) s"
+exit "$status"
