@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Ports.h"
+#include "TempDir.h"
 
 #include <QColor>
 #include <QImage>
@@ -23,18 +24,16 @@ public:
     DataDirectory(const DataDirectory&) = delete;
     DataDirectory& operator=(const DataDirectory&) = delete;
 
-    std::filesystem::path folder() const { return m_root / "Valmoren"; }
+    std::filesystem::path folder() const { return m_root.path() / "Valmoren"; }
     // Writes a data file: UTF-8 `lines` stored as CP932, each ended by CR LF.
     void writeTable(const std::string& name, const std::vector<std::string>& lines) const;
     void remove(const std::string& name) const;
     void removeFolder() const;
 
 private:
-    std::filesystem::path m_previous;
-    std::filesystem::path m_root;
+    TempDir m_root;
+    WorkingDirectory m_working{m_root.path()};
 };
-
-std::string toCp932(const std::string& utf8);
 
 class RecordingApplication : public core::Application {
 public:
