@@ -50,9 +50,13 @@ void FileList::fill()
     const std::vector<core::FileEntry> entries = m_folder->listFiles();
     const QScopedValueRollback<bool> filling(m_filling, true);
     clear();
+    // Each item is made whole before the list owns it: an item given its list at
+    // construction sets its text while the list is searching for its row, a scan of every
+    // row so far, which made filling quadratic in the number of files.
     for (const core::FileEntry& entry : entries) {
-        auto* item = new QListWidgetItem(QString::fromStdString(entry.displayName), this);
+        auto* item = new QListWidgetItem(QString::fromStdString(entry.displayName));
         item->setData(kNameRole, QByteArray::fromStdString(entry.name));
+        addItem(item);
     }
 }
 
