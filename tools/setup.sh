@@ -12,6 +12,8 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk fonts-motoya-l-maruberi
   # tests: a display, a window manager, screenshots, window inspection
   xvfb xauth icewm imagemagick x11-utils xdotool strace valgrind
+  # benchmarks: pointer presses through XTEST
+  libxtst-dev
   # the tables' element densities
   units
   # packaging
