@@ -142,6 +142,8 @@ void BM_MemoryPerFile(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ListFiles)->Arg(84)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Clear)->Arg(84)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Repeated, so that run.sh can interleave them (--benchmark_enable_random_interleaving)
+// and compare medians: a busy moment then slows both alike.
+BENCHMARK(BM_ListFiles)->Arg(84)->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clear)->Arg(84)->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryPerFile)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -259,9 +259,11 @@ Screen& screen()
     return made;
 }
 
-// Reports the median and the slowest of the presses as counters (ms).
-void report(benchmark::State& state, std::vector<double> seconds)
+// Reports the median and the slowest of the presses as counters (ms), and where they were.
+void report(benchmark::State& state, const Rows& rows, std::vector<double> seconds)
 {
+    state.SetLabel("pressed at " + std::to_string(rows.first.x()) + "," + std::to_string(rows.first.y()) + " and " +
+                   std::to_string(rows.second.x()) + "," + std::to_string(rows.second.y()) + " in the window");
     if (seconds.empty())
         return;
     std::sort(seconds.begin(), seconds.end());
@@ -279,7 +281,7 @@ void BM_FirstClick(benchmark::State& state)
         screen().stop();
         state.SetIterationTime(seconds.back());
     }
-    report(state, seconds);
+    report(state, rows, seconds);
 }
 
 void BM_LaterClicks(benchmark::State& state)
@@ -295,7 +297,7 @@ void BM_LaterClicks(benchmark::State& state)
         state.SetIterationTime(seconds.back());
     }
     screen().stop();
-    report(state, seconds);
+    report(state, rows, seconds);
 }
 
 void BM_LaterClicksAtTheEndOf100000(benchmark::State& state)
@@ -316,7 +318,7 @@ void BM_LaterClicksAtTheEndOf100000(benchmark::State& state)
         state.SetIterationTime(seconds.back());
     }
     screen().stop();
-    report(state, seconds);
+    report(state, end, seconds);
 }
 
 } // namespace

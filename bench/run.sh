@@ -28,7 +28,8 @@ $quick && min_time=(--benchmark_min_time=0.05)
 echo "=== reading and listing"
 "$bin/bench_core" "${min_time[@]}" --benchmark_out="$results/core.json"
 echo "=== clicks and クリア through the window (offscreen)"
-"$bin/bench_click" "${min_time[@]}" --benchmark_filter=-BM_MemoryPerFile --benchmark_out="$results/click.json"
+"$bin/bench_click" "${min_time[@]}" --benchmark_filter=-BM_MemoryPerFile --benchmark_enable_random_interleaving=true \
+  --benchmark_out="$results/click.json"
 echo "=== memory per listed file (offscreen, a process of its own)"
 "$bin/bench_click" --benchmark_filter=BM_MemoryPerFile --benchmark_out="$results/memory.json"
 
@@ -144,8 +145,8 @@ summary=$results/summary.md
   # The file list: クリア (offscreen, until File1 has painted again) and start-up, each
   # against listFiles alone on the same folder.
   for n in 84 1000 10000 100000; do
-    c=$(seconds click.json "BM_Clear/$n")
-    l=$(seconds click.json "BM_ListFiles/$n")
+    c=$(seconds click.json "BM_Clear/$n/repeats:6")
+    l=$(seconds click.json "BM_ListFiles/$n/repeats:6")
     r=$(awk -v c="$c" -v l="$l" 'BEGIN { printf "%.2f", (c - l) / l }')
     row "クリア, $n files: beyond listFiles / listFiles" "$(ms "$c") − $(ms "$l") / $(ms "$l")" "$r" "≤ 0.5" "$(verdict "$r" 0.5)"
   done

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -39,6 +40,8 @@ private:
     void raiseClick();
 
     std::optional<core::DataFolder> m_folder;
+    // The names as stored on disk, by row.
+    std::vector<std::string> m_names;
     bool m_filling = false;
 };
 
