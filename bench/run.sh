@@ -124,6 +124,13 @@ summary=$results/summary.md
     r=$(ratio "$d" "$i")
     row "Reading 64 MiB, $kind: DataFile / bulk iconv" "$(ms "$d") / $(ms "$i") (memchr $(ms "$m"))" "$r" "< 1" \
       "$(awk -v r="$r" 'BEGIN { print (r < 1 ? "met" : "NOT met") }')"
+    limit=3
+    [ "$kind" = japanese ] && limit=10
+    r=$(ratio "$d" "$m")
+    row "Reading 64 MiB, $kind: DataFile / memchr line scan" "$(ms "$d") / $(ms "$m")" "$r" "≤ $limit" "$(verdict "$r" "$limit")"
+    a=$(counter core.json "BM_DataFile/$kind" allocations_per_line)
+    row "Reading 64 MiB, $kind: heap allocations per line (the returned string is one)" "$a" "" "≤ 1.01" \
+      "$(verdict "$a" 1.01)"
   done
   c=$(seconds click.json BM_ClickMillionLines)
   d=$(seconds click.json BM_ReadMillionLines)
