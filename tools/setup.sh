@@ -14,6 +14,8 @@ packages=(
   xvfb xauth icewm imagemagick x11-utils xdotool strace valgrind
   # benchmarks: pointer presses through XTEST
   libxtst-dev
+  # the failure reasons checked in Japanese locales (localedef sources, libc's messages)
+  locales libc-l10n
   # the tables' element densities
   units
   # packaging
