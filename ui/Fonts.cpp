@@ -27,10 +27,10 @@ QStringList families(Face face)
 
 namespace {
 
-// The list from its first installed family on. A family Qt does not have costs a
-// fontconfig substitution and match each time a font asks for it first (some 5 ms at
-// start-up for the four Windows names); the list of installed families is already in
-// memory once the first font is made. Qt would take the same family from the whole list.
+// The list from its first installed family on. A family Qt does not have costs fontconfig
+// matches and sorts in vain each time a font asks for it first; the list of installed
+// families is already in memory once the first font is made. Qt would take the same
+// family from the whole list.
 QStringList fromFirstInstalled(const QStringList& wanted)
 {
     const QStringList installed = QFontDatabase::families();
