@@ -1,7 +1,9 @@
 // Reading a data file: DataFile line by line against, on the same bytes already in memory,
-// one bulk iconv call (the target to beat) and a memchr scan for line ends (the limit).
+// one bulk iconv call (the target to beat) and a memchr scan for line ends (the limit);
+// and the heap allocations DataFile makes per line, counted by replacing operator new.
 #include "Generate.h"
 
+#include "Allocations.h"
 #include "ReadLines.h"
 
 #include <benchmark/benchmark.h>
@@ -37,10 +39,14 @@ void BM_DataFile(benchmark::State& state, Kind kind)
 {
     const std::string& path = files().path(kind);
     std::size_t lines = 0;
+    const std::size_t allocationsBefore = bench::allocations();
     for (auto _ : state)
         lines += bench::readEveryLine(path);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().bytes(kind).size()));
     state.counters["lines"] = static_cast<double>(lines / state.iterations());
+    // The string each line is returned in is one of them.
+    state.counters["allocations_per_line"] =
+        static_cast<double>(bench::allocations() - allocationsBefore) / static_cast<double>(lines);
 }
 
 void BM_BulkIconv(benchmark::State& state, Kind kind)

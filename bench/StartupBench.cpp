@@ -1,9 +1,17 @@
-// Start-up: from starting a program to its first painted frame, for the program and for a
-// bare Qt window, started the same way in the same run. Needs an X display (DISPLAY) with
-// nothing else on it: the time ends when the program's top-level window, once mapped,
-// shows any pixel that is not the black of the empty screen.
+// Start-up: from starting a program to its first painted frame, for the program (on the
+// shipped folder of 84 tables and on folders of 1,000 to 100,000 files) and for the three
+// bare windows of bench_bare_window, started the same way in the same run; and listFiles
+// alone on each of those folders. Needs an X display (DISPLAY) with nothing else on it:
+// the time ends when the program's top-level window, once mapped, shows any pixel that is
+// not the black of the empty screen.
 //
-//   bench_startup PROGRAM BARE_PROGRAM WORKING_DIR [benchmark options]
+//   bench_startup PROGRAM BARE_PROGRAM ROOT [benchmark options]
+//
+// ROOT is the working directory that holds the shipped folder "Valmoren".
+#include "Folders.h"
+
+#include "core/DataFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <xcb/xcb.h>
@@ -17,12 +25,17 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
-std::string g_program;
-std::string g_bare;
-std::string g_workingDir;
+// One program to start: its path, its one argument (or none) and its working directory.
+struct Start {
+    std::string program;
+    std::string argument;
+    std::string workingDir;
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -49,13 +62,17 @@ Connection& display()
     return connection;
 }
 
-pid_t start(const std::string& program)
+pid_t start(const Start& what)
 {
     const pid_t child = fork();
     if (child == 0) {
-        if (chdir(g_workingDir.c_str()) != 0)
+        if (chdir(what.workingDir.c_str()) != 0)
             _exit(126);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        const char* program = what.program.c_str();
+        if (what.argument.empty())
+            execl(program, program, static_cast<char*>(nullptr));
+        else
+            execl(program, program, what.argument.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;
@@ -129,7 +146,7 @@ void stop(pid_t child)
     usleep(50000);
 }
 
-void BM_StartToFirstFrame(benchmark::State& state, const std::string* program)
+void BM_StartToFirstFrame(benchmark::State& state, const Start* program)
 {
     for (auto _ : state) {
         const auto begin = Clock::now();
@@ -146,6 +163,15 @@ void BM_StartToFirstFrame(benchmark::State& state, const std::string* program)
     }
 }
 
+void BM_ListFiles(benchmark::State& state, const std::string* folder)
+{
+    const core::DataFolder data(*folder);
+    for (auto _ : state) {
+        auto entries = data.listFiles();
+        benchmark::DoNotOptimize(entries.data());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -155,15 +181,37 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s PROGRAM BARE_PROGRAM WORKING_DIR [benchmark options]\n", argv[0]);
         return 2;
     }
-    g_program = argv[1];
-    g_bare = argv[2];
-    g_workingDir = argv[3];
+    const std::string program = std::filesystem::absolute(argv[1]).string();
+    const std::string bare = std::filesystem::absolute(argv[2]).string();
+    const std::string root = argv[3];
+
+    std::vector<std::unique_ptr<bench::ManyFiles>> folders;
+    for (const int count : {1000, 10000, 100000})
+        folders.push_back(std::make_unique<bench::ManyFiles>(count, std::vector<std::string>{"1\r\n"}));
+
     // Several repetitions of each, so that run.sh can interleave them
-    // (--benchmark_enable_random_interleaving) and a slow moment hits both alike.
-    benchmark::RegisterBenchmark("BM_StartToFirstFrame/program", BM_StartToFirstFrame, &g_program)
-        ->UseManualTime()->Iterations(10)->Repetitions(6)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_StartToFirstFrame/bare", BM_StartToFirstFrame, &g_bare)
-        ->UseManualTime()->Iterations(10)->Repetitions(6)->Unit(benchmark::kMillisecond);
+    // (--benchmark_enable_random_interleaving) and a slow moment hits all alike.
+    std::vector<std::pair<std::string, Start>> starts{
+        {"program/84", {program, "", root}},
+        {"bare/plain", {bare, "plain", root}},
+        {"bare/faces", {bare, "faces", root}},
+        {"bare/windows-first", {bare, "windows-first", root}},
+    };
+    std::vector<std::pair<std::string, std::string>> listings{{"84", root + "/Valmoren"}};
+    for (const auto& folder : folders) {
+        const std::string count = std::to_string(folder->count());
+        starts.push_back({"program/" + count, {program, "", folder->workingDir().string()}});
+        listings.push_back({count, folder->folder()});
+    }
+    // Registered benchmarks keep pointers into these vectors: no more changes from here.
+    for (const auto& [name, what] : starts) {
+        benchmark::RegisterBenchmark(("BM_StartToFirstFrame/" + name).c_str(), BM_StartToFirstFrame, &what)
+            ->UseManualTime()->Iterations(10)->Repetitions(6)->Unit(benchmark::kMillisecond);
+    }
+    for (const auto& [name, folder] : listings) {
+        benchmark::RegisterBenchmark(("BM_ListFiles/" + name).c_str(), BM_ListFiles, &folder)
+            ->Repetitions(6)->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (preset "bench", an optimised build) and runs all of them in one
-# go: reading, listing, clicks through the real window, one click under callgrind, and
-# start-up under Xvfb. Prints each target with the ratio measured in this run; the raw
-# figures are left in build/bench/results/.
+# Builds the benchmarks (preset "bench", built as the package is) and runs all of them in
+# one go: reading, listing, clicks and クリア through the real window, one click under
+# callgrind, start-up and pointer presses under Xvfb. Prints each target with the ratio
+# measured in this run and its verdict; the raw figures are left in build/bench/results/.
 #
 # Usage: bench/run.sh [--quick]   (--quick: shorter runs, for checking that all work)
 set -euo pipefail
@@ -13,8 +13,10 @@ tools/setup.sh
 quick=false
 [ "${1:-}" = --quick ] && quick=true
 
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target bench_core bench_click bench_click_once bench_bare_window bench_startup valmoren-table
+cmake --build --preset bench --target bench_core bench_click bench_click_once bench_bare_window bench_startup \
+  bench_press valmoren-table
 bin=build/bench/bench
 results=build/bench/results
 rm -rf "$results"
@@ -25,8 +27,11 @@ $quick && min_time=(--benchmark_min_time=0.05)
 
 echo "=== reading and listing"
 "$bin/bench_core" "${min_time[@]}" --benchmark_out="$results/core.json"
-echo "=== clicks through the window (offscreen)"
-"$bin/bench_click" "${min_time[@]}" --benchmark_out="$results/click.json"
+echo "=== clicks and クリア through the window (offscreen)"
+"$bin/bench_click" "${min_time[@]}" --benchmark_filter=-BM_MemoryPerFile --benchmark_enable_random_interleaving=true \
+  --benchmark_out="$results/click.json"
+echo "=== memory per listed file (offscreen, a process of its own)"
+"$bin/bench_click" --benchmark_filter=BM_MemoryPerFile --benchmark_out="$results/memory.json"
 
 echo "=== one click on a typical table under callgrind"
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$results/callgrind.%p" \
@@ -34,7 +39,20 @@ valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$results/ca
 click_ir=$(grep -h '^totals:' "$results"/callgrind.*.1 | awk '{print $2}')
 paint_ir=$(grep -h '^totals:' "$results"/callgrind.*.2 | awk '{print $2}')
 
-echo "=== start-up under Xvfb"
+echo "=== fontconfig requests while the window is built"
+# FC_DEBUG=1 makes fontconfig print every match and sort it is asked for; the first
+# family of each, where it is a Windows family that is not installed, is a lookup in vain.
+FC_DEBUG=1 "$bin/bench_click_once" > "$results/fontconfig.log" 2>&1
+fc_requests=$(grep -cE '^(Match|Sort) Pattern' "$results/fontconfig.log" || true)
+fc_in_vain=0
+for family in "メイリオ" "Meiryo" "ＭＳ ゴシック" "MS Gothic" "ＭＳ Ｐゴシック" "MS PGothic" "HG丸ｺﾞｼｯｸM-PRO" "HGMaruGothicMPRO"; do
+  if ! fc-list -q ":family=$family"; then
+    n=$(grep -A1 -E '^(Match|Sort) Pattern' "$results/fontconfig.log" | grep -cF "family: \"$family\"(s)" || true)
+    fc_in_vain=$((fc_in_vain + n))
+  fi
+done
+
+echo "=== start-up and pointer presses under Xvfb"
 exec {displayfd}<> <(:)
 Xvfb -displayfd "$displayfd" -screen 0 1600x900x24 -nolisten tcp -br >/dev/null 2>&1 &
 xvfb_pid=$!
@@ -42,11 +60,12 @@ trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null' EXIT
 read -r -t 20 -u "$displayfd" display_number
 exec {displayfd}>&-
 
-
-# The program starts in the project's root, where the shipped tables are.
+# The program starts in the project's root, where the shipped tables are, or in folders
+# of many files that the benchmarks make.
 DISPLAY=:$display_number "$bin/bench_startup" build/bench/app/valmoren-table "$bin/bench_bare_window" "$root" \
   --benchmark_enable_random_interleaving=true \
   --benchmark_out="$results/startup.json"
+DISPLAY=:$display_number "$bin/bench_press" build/bench/app/valmoren-table "$root" --benchmark_out="$results/press.json"
 
 # --- the targets, from this run's figures
 
@@ -82,13 +101,19 @@ counter() { fields "$1" | awk -F'\t' -v name="$2" -v field="$3" '$1 == name && $
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ms() { awk -v s="$1" 'BEGIN { printf "%.1f ms", s * 1000 }'; }
-verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "MISSED") }'; }
+verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "NOT met") }'; }
 
 row() { printf '| %s | %s | %s | %s | %s |\n' "$@"; }
 
 summary=$results/summary.md
 {
-  echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1), $(nproc) CPUs, $(uname -sr)"
+  echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1), $(nproc) CPUs, $(uname -sr);" \
+    "load average $load_before at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end."
+  echo "Build: preset bench, $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' build/bench/CMakeCache.txt)," \
+    "$("$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/bench/CMakeCache.txt)" --version | head -n 1), Qt $(qtpaths6 --qt-version 2>/dev/null || echo ?)," \
+    "flags: $(sed -n 's/^CMAKE_CXX_FLAGS:[A-Z]*=//p' build/bench/CMakeCache.txt)" \
+    "$(sed -n 's/^CMAKE_CXX_FLAGS_RELWITHDEBINFO:[A-Z]*=//p' build/bench/CMakeCache.txt);" \
+    "link: $(sed -n 's/^CMAKE_EXE_LINKER_FLAGS:[A-Z]*=//p' build/bench/CMakeCache.txt)."
   echo
   row "What" "Measured (this run)" "Ratio" "Target" "Verdict"
   row "---" "---" "---" "---" "---"
@@ -98,7 +123,14 @@ summary=$results/summary.md
     m=$(seconds core.json "BM_MemchrLineEnds/$kind")
     r=$(ratio "$d" "$i")
     row "Reading 64 MiB, $kind: DataFile / bulk iconv" "$(ms "$d") / $(ms "$i") (memchr $(ms "$m"))" "$r" "< 1" \
-      "$(awk -v r="$r" 'BEGIN { print (r < 1 ? "met" : "MISSED") }')"
+      "$(awk -v r="$r" 'BEGIN { print (r < 1 ? "met" : "NOT met") }')"
+    limit=3
+    [ "$kind" = japanese ] && limit=10
+    r=$(ratio "$d" "$m")
+    row "Reading 64 MiB, $kind: DataFile / memchr line scan" "$(ms "$d") / $(ms "$m")" "$r" "≤ $limit" "$(verdict "$r" "$limit")"
+    a=$(counter core.json "BM_DataFile/$kind" allocations_per_line)
+    row "Reading 64 MiB, $kind: heap allocations per line (the returned string is one)" "$a" "" "≤ 1.01" \
+      "$(verdict "$a" 1.01)"
   done
   c=$(seconds click.json BM_ClickMillionLines)
   d=$(seconds click.json BM_ReadMillionLines)
@@ -108,7 +140,7 @@ summary=$results/summary.md
     g=$(counter click.json "$name" peak_growth_MiB)
     f=$(counter click.json "$name" first_growth_MiB)
     row "Peak memory growth of a click, ${name#BM_Click}" "first click $f MiB, later $g MiB" "" "< 10 MB" \
-      "$(awk -v a="$f" -v b="$g" 'BEGIN { print (a < 9.5 && b < 9.5 ? "met" : "MISSED") }')"
+      "$(awk -v a="$f" -v b="$g" 'BEGIN { print (a < 9.5 && b < 9.5 ? "met" : "NOT met") }')"
   done
   t=$(seconds click.json BM_ClickTypicalTable)
   row "Click on a typical table (12 lines), with painting" "$(awk -v s="$t" 'BEGIN { printf "%.0f µs", s * 1e6 }')" "" "" ""
@@ -117,10 +149,59 @@ summary=$results/summary.md
   p=$(seconds core.json BM_ReaddirStat)
   r=$(ratio "$l" "$p")
   row "listFiles, 10,000 files / readdir and stat" "$(ms "$l") / $(ms "$p")" "$r" "≤ 1.5" "$(verdict "$r" 1.5)"
-  s=$(seconds startup.json BM_StartToFirstFrame/program/iterations:10/repeats:6/manual_time)
-  b=$(seconds startup.json BM_StartToFirstFrame/bare/iterations:10/repeats:6/manual_time)
-  r=$(ratio "$s" "$b")
-  row "Start to first frame: program / bare window (medians)" "$(ms "$s") / $(ms "$b")" "$r" "≤ 1.3" "$(verdict "$r" 1.3)"
+  # The file list: クリア (offscreen, until File1 has painted again) and start-up, each
+  # against listFiles alone on the same folder.
+  for n in 84 1000 10000 100000; do
+    c=$(seconds click.json "BM_Clear/$n/repeats:6")
+    l=$(seconds click.json "BM_ListFiles/$n/repeats:6")
+    r=$(awk -v c="$c" -v l="$l" 'BEGIN { printf "%.2f", (c - l) / l }')
+    row "クリア, $n files: beyond listFiles / listFiles" "$(ms "$c") − $(ms "$l") / $(ms "$l")" "$r" "≤ 0.5" "$(verdict "$r" 0.5)"
+  done
+  startup() { seconds startup.json "BM_StartToFirstFrame/$1/iterations:10/repeats:6/manual_time"; }
+  listing() { seconds startup.json "BM_ListFiles/$1/repeats:6"; }
+  s84=$(startup program/84)
+  l84=$(listing 84)
+  for n in 1000 10000 100000; do
+    s=$(startup "program/$n")
+    l=$(listing "$n")
+    r=$(awk -v s="$s" -v l="$l" -v s0="$s84" -v l0="$l84" 'BEGIN { printf "%.2f", ((s - s0) - (l - l0)) / l }')
+    row "Start-up, $n files: growth beyond listFiles / listFiles" \
+      "($(ms "$s") − $(ms "$s84")) − ($(ms "$l") − $(ms "$l84")) / $(ms "$l")" "$r" "≤ 0.5" "$(verdict "$r" 0.5)"
+  done
+  r=$(awk -v s="$s" -v l="$l" -v s0="$s84" 'BEGIN { printf "%.2f", s / (l + s0) }')
+  row "Start-up, 100000 files / (listFiles + start-up with 84)" "$(ms "$s") / ($(ms "$l") + $(ms "$s84"))" "$r" "≤ 1.5" \
+    "$(verdict "$r" 1.5)"
+  h=$(counter memory.json BM_MemoryPerFile/iterations:1 heap_KiB_per_file)
+  m=$(counter memory.json BM_MemoryPerFile/iterations:1 resident_KiB_per_file)
+  row "Memory per listed file (100,000 files): heap, resident" "$h KiB, $m KiB" "" "≤ 0.36 KiB heap" "$(verdict "$h" 0.36)"
+
+  # Start-up against the bare windows.
+  b=$(startup bare/faces)
+  r=$(ratio "$s84" "$b")
+  row "Start to first frame: program / bare window in the four faces (medians)" "$(ms "$s84") / $(ms "$b")" "$r" "≤ 1.3" \
+    "$(verdict "$r" 1.3)"
+  p=$(startup bare/plain)
+  row "Start to first frame: program / truly bare window (one label, default font)" "$(ms "$s84") / $(ms "$p")" \
+    "$(ratio "$s84" "$p")" "" ""
+  w=$(startup bare/windows-first)
+  row "Bare window in the four faces asked Windows families first / asked as the program does" "$(ms "$w") / $(ms "$b")" \
+    "$(ratio "$w" "$b")" "" ""
+  row "fontconfig requests asking first for an absent Windows family (of all requests)" "$fc_in_vain (of $fc_requests)" \
+    "" "0" "$(verdict "$fc_in_vain" 0)"
+
+  # Pointer press to the table on the screen, Xvfb: medians, and the slowest press.
+  for name in BM_FirstClick/iterations:10/manual_time BM_LaterClicks/iterations:40/manual_time \
+    BM_LaterClicksAtTheEndOf100000/iterations:40/manual_time; do
+    med=$(counter press.json "$name" median_ms)
+    max=$(counter press.json "$name" max_ms)
+    case $name in
+      BM_FirstClick*) what="first click of a fresh program" ;;
+      BM_LaterClicksAtTheEnd*) what="later clicks, 100,000 files, list at its end" ;;
+      *) what="later clicks" ;;
+    esac
+    row "Press to table painted, typical table: $what (median)" "$med ms (slowest $max ms)" "" "≤ 16.7 ms" \
+      "$(verdict "$med" 16.7)"
+  done
 } > "$summary"
 echo
 cat "$summary"

@@ -42,6 +42,8 @@ packages=(
   xvfb xauth icewm imagemagick x11-utils xdotool strace valgrind
   # tests: the window's accessibility tree on a private D-Bus session
   at-spi2-core python3-pyatspi dbus-daemon
+  # benchmarks: pointer presses through XTEST
+  libxtst-dev
   # the failure reasons checked in Japanese locales (localedef sources, libc's messages)
   locales libc-l10n
   # packaging

@@ -9,10 +9,6 @@
 
 namespace ui {
 
-namespace {
-constexpr int kNameRole = Qt::UserRole;
-} // namespace
-
 FileList::FileList(const Geometry& geometry, QWidget* parent)
     : QListWidget(parent)
 {
@@ -48,18 +44,30 @@ std::string FileList::selectedName() const
     const QList<QListWidgetItem*> selected = selectedItems();
     if (selected.isEmpty())
         return {};
-    return selected.front()->data(kNameRole).toByteArray().toStdString();
+    // Rows are never sorted or moved: row k shows the k-th name of the last listing.
+    const int selectedRow = row(selected.front());
+    if (selectedRow < 0 || static_cast<std::size_t>(selectedRow) >= m_names.size())
+        return {};
+    return m_names[static_cast<std::size_t>(selectedRow)];
 }
 
 void FileList::fill()
 {
-    const std::vector<core::FileEntry> entries = m_folder->listFiles();
+    std::vector<core::FileEntry> entries = m_folder->listFiles();
     const QScopedValueRollback<bool> filling(m_filling, true);
     clear();
-    for (const core::FileEntry& entry : entries) {
-        auto* item = new QListWidgetItem(QString::fromStdString(entry.displayName), this);
-        item->setData(kNameRole, QByteArray::fromStdString(entry.name));
+    // All rows in one insertion, each item holding its text only: items added one by one
+    // (worse, given the list at construction, which searches every row so far for each)
+    // and a second value per item made filling a large folder several times slower.
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
+    m_names.clear();
+    m_names.reserve(entries.size());
+    for (core::FileEntry& entry : entries) {
+        texts.append(QString::fromStdString(entry.displayName));
+        m_names.push_back(std::move(entry.name));
     }
+    addItems(texts);
     fitRows();
 }
 

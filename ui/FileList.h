@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -44,6 +45,8 @@ private:
     void raiseClick();
 
     std::optional<core::DataFolder> m_folder;
+    // The names as stored on disk, by row.
+    std::vector<std::string> m_names;
     bool m_filling = false;
 };
 

@@ -1,5 +1,9 @@
 #include "ui/Fonts.h"
 
+#include <QFontDatabase>
+
+#include <array>
+
 namespace ui {
 
 QStringList families(Face face)
@@ -21,10 +25,36 @@ QStringList families(Face face)
     return {};
 }
 
+namespace {
+
+// The list from its first installed family on. A family Qt does not have costs fontconfig
+// matches and sorts in vain each time a font asks for it first; the list of installed
+// families is already in memory once the first font is made. Qt would take the same
+// family from the whole list.
+QStringList fromFirstInstalled(const QStringList& wanted)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (qsizetype k = 0; k < wanted.size(); ++k) {
+        if (installed.contains(wanted[k], Qt::CaseInsensitive))
+            return wanted.mid(k);
+    }
+    return wanted;
+}
+
+} // namespace
+
+const QStringList& familiesAskedFor(Face face)
+{
+    static const std::array<QStringList, 4> resolved{
+        fromFirstInstalled(families(Face::Meiryo)), fromFirstInstalled(families(Face::MsGothic)),
+        fromFirstInstalled(families(Face::MsPGothic)), fromFirstInstalled(families(Face::HgMaruGothic))};
+    return resolved[static_cast<std::size_t>(face)];
+}
+
 QFont makeFont(const Geometry& geometry, const FontSpec& spec)
 {
     QFont font;
-    font.setFamilies(families(spec.face));
+    font.setFamilies(familiesAskedFor(spec.face));
     font.setPixelSize(geometry.fontPixels(spec.points));
     font.setWeight(static_cast<QFont::Weight>(spec.weight));
     if (spec.face == Face::MsGothic) {

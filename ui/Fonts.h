@@ -37,6 +37,11 @@ inline constexpr FontSpec kCaptionFont{Face::HgMaruGothic, 15.75, 400};
 // The Windows family first, then its substitutes, most faithful first.
 QStringList families(Face face);
 
+// What makeFont asks for: the list from its first installed family on (the whole list
+// when none is), so that no family Qt does not have is looked up before it. Needs the
+// application object; decided once.
+const QStringList& familiesAskedFor(Face face);
+
 QFont makeFont(const Geometry& geometry, const FontSpec& spec);
 
 } // namespace ui

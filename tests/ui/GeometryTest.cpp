@@ -118,6 +118,17 @@ TEST_P(Faces, ResolveToTheFirstInstalledFamilyOfTheirList)
     EXPECT_EQ(QFontInfo(font).family().toStdString(), firstInstalled.toStdString());
 }
 
+// A family Qt does not have would be looked up in vain through fontconfig before the next
+// one is tried: the font asks for its first installed family first, then the rest of its list.
+TEST_P(Faces, AskForNoAbsentFamilyBeforeTheInstalledOne)
+{
+    const QStringList wanted = ui::families(GetParam().face);
+    const QStringList asked = ui::makeFont(ui::Geometry(96), {GetParam().face, 15.75, 400}).families();
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(QFontDatabase::families().contains(asked.front(), Qt::CaseInsensitive)) << asked.front().toStdString();
+    EXPECT_EQ(wanted.mid(wanted.size() - asked.size()), asked) << asked.join(u", ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, Faces,
     testing::Values(FaceCase{"meiryo", ui::Face::Meiryo}, FaceCase{"ms_gothic", ui::Face::MsGothic},
                     FaceCase{"ms_pgothic", ui::Face::MsPGothic}, FaceCase{"hg_maru_gothic", ui::Face::HgMaruGothic}),
