@@ -58,6 +58,11 @@ private:
     int m_paints = 0;
 };
 
+ui::FileList& fileList(const ui::Form1& form)
+{
+    return *form.findChild<ui::FileList*>(QStringLiteral("File1"));
+}
+
 // Form1 shown offscreen in a working directory with a data folder.
 class ListedWindow {
 public:
@@ -65,13 +70,13 @@ public:
         : m_workingDir(workingDir)
         , m_form(std::make_unique<ui::Form1>(m_application))
     {
-        m_form->formLoad();
+        m_form->load();
         m_form->show();
         QApplication::processEvents();
         m_clear = m_form->findChild<QPushButton*>(QStringLiteral("Command3"));
         if (!m_clear)
             throw std::runtime_error("no Command3");
-        m_paints = std::make_unique<PaintCounter>(*m_form->file1().viewport());
+        m_paints = std::make_unique<PaintCounter>(*fileList(*m_form).viewport());
     }
 
     // Clicks クリア and returns once File1 has painted its new rows.
@@ -131,7 +136,7 @@ void BM_MemoryPerFile(benchmark::State& state)
     const std::size_t heapBefore = heap();
     const std::size_t residentBefore = residentKib();
     for (auto _ : state) {
-        window.form().file1().setFolder(large.folder());
+        fileList(window.form()).setFolder(large.folder());
         QApplication::processEvents();
     }
     const double files = large.count() - small.count();

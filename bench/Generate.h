@@ -4,12 +4,12 @@
 #pragma once
 
 #include "TempDir.h"
+#include "tools/cp932/Cp932.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iconv.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,20 +22,7 @@ inline constexpr std::size_t kMiB = 1024 * 1024;
 // UTF-8 to CP932, for building the files; the program itself never encodes.
 inline std::string toCp932(std::string_view utf8)
 {
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        throw std::runtime_error("no CP932 converter");
-    std::string out(utf8.size() * 2 + 16, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t done = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (done == static_cast<std::size_t>(-1))
-        throw std::runtime_error("text not representable in CP932");
-    out.resize(out.size() - outLeft);
-    return out;
+    return cp932::encode(utf8);
 }
 
 // A small fixed pseudo-random sequence (xorshift), the same on every machine.

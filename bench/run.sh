@@ -105,15 +105,29 @@ verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "NOT met") 
 
 row() { printf '| %s | %s | %s | %s | %s |\n' "$@"; }
 
+# The flags a core file was really compiled with, and the program linked with.
+compile_flags() {
+  python3 - build/bench/compile_commands.json <<'PY'
+import json, shlex, sys
+for entry in json.load(open(sys.argv[1])):
+    if entry["file"].endswith("core/DataFile.cpp"):
+        words = shlex.split(entry["command"])[1:]
+        print(" ".join(w for w in words if w.startswith(("-O", "-g", "-f", "-D_FORTIFY", "-U_FORTIFY", "-Wformat", "-Werror=format", "-DNDEBUG"))))
+        break
+PY
+}
+link_flags() {
+  sed -n '/^build bench_core:/,/^$/s/^ *LINK_FLAGS = //p' build/bench/build.ninja | head -n 1
+}
+
 summary=$results/summary.md
 {
   echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1), $(nproc) CPUs, $(uname -sr);" \
     "load average $load_before at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end."
   echo "Build: preset bench, $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' build/bench/CMakeCache.txt)," \
     "$("$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/bench/CMakeCache.txt)" --version | head -n 1), Qt $(qtpaths6 --qt-version 2>/dev/null || echo ?)," \
-    "flags: $(sed -n 's/^CMAKE_CXX_FLAGS:[A-Z]*=//p' build/bench/CMakeCache.txt)" \
-    "$(sed -n 's/^CMAKE_CXX_FLAGS_RELWITHDEBINFO:[A-Z]*=//p' build/bench/CMakeCache.txt);" \
-    "link: $(sed -n 's/^CMAKE_EXE_LINKER_FLAGS:[A-Z]*=//p' build/bench/CMakeCache.txt)."
+    "flags (as the release build that is packaged): $(compile_flags);" \
+    "link: $(link_flags)."
   echo
   row "What" "Measured (this run)" "Ratio" "Target" "Verdict"
   row "---" "---" "---" "---" "---"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite: with g++, with
 # clang under the address and undefined-behaviour sanitizers (fuzzers included), and
-# the core alone as on a machine without Qt; and the optimised build.
+# the core alone as on a machine without Qt; and the optimised builds (the program as
+# it is packaged, and the benchmarks).
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -26,6 +27,10 @@ if cmake --preset release >/dev/null && cmake --build --preset release; then
 else
   failed+=("release (build)")
 fi
+
+# The benchmarks are run by hand (bench/run.sh), but they must keep building.
+echo "=== bench (build only)"
+{ cmake --preset bench >/dev/null && cmake --build --preset bench; } || failed+=("bench (build)")
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo "FAILED: ${failed[*]}"
