@@ -2,12 +2,17 @@
 // the event loop. Any failure inside a handler is shown to the user, then the program
 // ends with a non-zero status; when Load fails the window is never shown. The program
 // takes no command line of its own; it reads the folder "Valmoren" in the working directory.
+// Without a display to show on it says so in one line and ends with status 1.
 #include "core/Ports.h"
+#include "ui/Colours.h"
 #include "ui/Failure.h"
 #include "ui/Form1.h"
+#include "ui/Platform.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace app {
@@ -15,6 +20,27 @@ namespace app {
 namespace {
 constexpr int kSuccessStatus = 0;
 constexpr int kFailureStatus = 1;
+
+// The desktop entry's name: the Wayland app id and the X11 window class, by which the
+// desktop ties the window to the entry's icon and name.
+constexpr char kApplicationId[] = "org.valmoren.table";
+
+[[noreturn]] void endForWantOfADisplay()
+{
+    std::fputs(ui::kNoDisplayMessage, stderr);
+    std::fflush(stderr);
+    std::_Exit(kFailureStatus);
+}
+
+// While Qt starts, its one fatal error is that the window system it was told to use
+// cannot be reached; it would abort. Other messages go where they always go.
+QtMessageHandler g_qtMessages = nullptr;
+void duringStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg)
+        endForWantOfADisplay();
+    g_qtMessages(type, context, message);
+}
 } // namespace
 
 // The one QApplication, and the core's Application: endProgram ends the event loop, and
@@ -89,6 +115,17 @@ int run(Application& application)
 
 int main(int argc, char** argv)
 {
+    const ui::Session session = ui::Session::current();
+    const ui::WindowSystem windowSystem = ui::chooseWindowSystem(session);
+    if (windowSystem == ui::WindowSystem::None)
+        app::endForWantOfADisplay();
+    ui::useWindowSystem(windowSystem);
+
+    QCoreApplication::setApplicationName(QString::fromLatin1(app::kApplicationId));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kApplicationId));
+    app::g_qtMessages = qInstallMessageHandler(app::duringStart);
     app::Application application(argc, argv);
+    qInstallMessageHandler(app::g_qtMessages);
+    ui::useLightScheme();
     return app::run(application);
 }

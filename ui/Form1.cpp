@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace ui {
@@ -73,7 +74,8 @@ QPushButton& addButton(QWidget& form, const Geometry& geometry, const char* name
 
 Form1::Form1(core::Application& application, QWidget* parent)
     : QWidget(parent, kFrame)
-    , m_geometry(Geometry::ofScreen(screen()))
+    , m_frame(expectedFrame(*this))
+    , m_geometry(Geometry::ofScreen(screen(), m_frame))
     , m_picture1(createPicture1())
     , m_file1(createFile1())
     , m_viewer(*m_picture1, *m_file1, application)
@@ -87,11 +89,12 @@ Form1::Form1(core::Application& application, QWidget* parent)
     setWindowIcon(assets::windowIcon());
 #endif
 
+    // The frame, not only the client area, is centred on the screen and stays on it.
     const QSize client = m_geometry.rect(layout::kClientArea).size();
     setFixedSize(client);
     QRect placed(QPoint(0, 0), client);
     if (const QScreen* where = screen())
-        placed.moveCenter(where->availableGeometry().center());
+        placed = m_geometry.placed(where->availableGeometry(), m_frame);
     setGeometry(placed);
 
     QPushButton& command3 = addButton(*this, m_geometry, "Command3", QStringLiteral("クリア"), layout::kCommand3);
@@ -174,8 +177,36 @@ void Form1::formUnload()
 
 void Form1::showEvent(QShowEvent* event)
 {
-    skipTaskbar(*this);
+    fixFrame(*this);
+    // Where leaving the task bar would also leave the window switcher, the window stays
+    // in both, so that a covered window can always be found again.
+    if (!switcherSkipsTaskbarless())
+        skipTaskbar(*this);
     QWidget::showEvent(event);
+}
+
+// The window is laid out for one size: a size or a state forced from outside (the window
+// manager's full screen or maximise, a resize by a tool) is undone.
+void Form1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange
+        && (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        QMetaObject::invokeMethod(this, &Form1::restoreFixedFrame, Qt::QueuedConnection);
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size() != minimumSize())
+        QMetaObject::invokeMethod(this, &Form1::restoreFixedFrame, Qt::QueuedConnection);
+}
+
+void Form1::restoreFixedFrame()
+{
+    setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+    if (size() != minimumSize())
+        resize(minimumSize());
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -1,0 +1,106 @@
+#include "ui/Platform.h"
+
+#include <QtGlobal>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#ifdef VALMOREN_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace ui {
+
+namespace {
+
+bool x11Reachable([[maybe_unused]] const Session& session)
+{
+#ifdef VALMOREN_HAVE_XCB
+    xcb_connection_t* connection = xcb_connect(session.x11Display.constData(), nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return connected;
+#else
+    return !session.x11Display.isEmpty();
+#endif
+}
+
+// The compositor's socket, as a Wayland client library finds it: an absolute name, or a
+// name in the runtime folder.
+bool waylandReachable(const Session& session)
+{
+    std::string path = session.waylandDisplay.toStdString();
+    if (path.empty())
+        return false;
+    if (path.front() != '/') {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return false;
+        path = runtime.toStdString() + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return connected;
+}
+
+} // namespace
+
+Session Session::current()
+{
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
+}
+
+WindowSystem chooseWindowSystem(const Session& session, Reachable canReach)
+{
+    if (!session.platform.isEmpty())
+        return WindowSystem::AsTheUserSet;
+    if (!session.x11Display.isEmpty() && canReach(WindowSystem::X11, session))
+        return WindowSystem::X11;
+    if (!session.waylandDisplay.isEmpty() && canReach(WindowSystem::Wayland, session))
+        return WindowSystem::Wayland;
+    return WindowSystem::None;
+}
+
+bool reachable(WindowSystem system, const Session& session)
+{
+    switch (system) {
+    case WindowSystem::AsTheUserSet:
+        return true; // Qt finds out; its fatal error is turned into the message
+    case WindowSystem::X11:
+        return x11Reachable(session);
+    case WindowSystem::Wayland:
+        return waylandReachable(session);
+    case WindowSystem::None:
+        return false;
+    }
+    return false;
+}
+
+void useWindowSystem(WindowSystem system)
+{
+    switch (system) {
+    case WindowSystem::AsTheUserSet:
+    case WindowSystem::None:
+        return;
+    case WindowSystem::X11:
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return;
+    case WindowSystem::Wayland:
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        return;
+    }
+}
+
+} // namespace ui
