@@ -16,9 +16,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -202,11 +205,44 @@ void Form1::resizeEvent(QResizeEvent* event)
         QMetaObject::invokeMethod(this, &Form1::restoreFixedFrame, Qt::QueuedConnection);
 }
 
+void Form1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (m_returningFromForcedSize)
+        bringFrameOnScreen();
+}
+
 void Form1::restoreFixedFrame()
 {
+    m_returningFromForcedSize = true;
     setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
     if (size() != minimumSize())
         resize(minimumSize());
+    bringFrameOnScreen();
+}
+
+// Back from full screen, a window manager may leave the window where the full-screen one
+// stood, its title bar above the screen's top edge: the frame is moved onto the screen.
+// Qt may not know the frame again yet at that point; the frame asked for before showing
+// stands in for it then.
+void Form1::bringFrameOnScreen()
+{
+    const QScreen* where = screen();
+    if (!where || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) || size() != minimumSize())
+        return; // not back yet
+    m_returningFromForcedSize = false;
+    const QRect client = geometry();
+    const QRect known = frameGeometry();
+    const QMargins frame = known != client ? QMargins(client.left() - known.left(), client.top() - known.top(),
+                                                      known.right() - client.right(), known.bottom() - client.bottom())
+                                           : m_frame;
+    const QRect framed = client.marginsAdded(frame);
+    const QRect area = where->availableGeometry();
+    const QPoint onScreen(
+        std::clamp(framed.left(), area.left(), std::max(area.left(), area.right() - framed.width() + 1)),
+        std::clamp(framed.top(), area.top(), std::max(area.top(), area.bottom() - framed.height() + 1)));
+    if (onScreen != framed.topLeft())
+        setGeometry(QRect(onScreen + QPoint(frame.left(), frame.top()), client.size()));
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -43,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void formUnload();
@@ -50,7 +51,9 @@ private:
     FileList* createFile1();
 
     void restoreFixedFrame();
+    void bringFrameOnScreen();
 
+    bool m_returningFromForcedSize = false;
     QMargins m_frame;
     Geometry m_geometry;
     PrintPanel* m_picture1 = nullptr;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #if defined(VALMOREN_HAVE_XCB) && QT_CONFIG(xcb)
@@ -128,9 +129,7 @@ QMargins expectedFrame(QWidget& window)
     if (request == XCB_ATOM_NONE || !supportedByWindowManager(connection, request))
         return usualFrame(window);
 
-    // The window manager works out the frame from the hints (some draw a thinner one around
-    // a window of fixed size), so they are written first.
-    window.setFixedSize(window.size());
+    // The window manager may work out the frame from the hints, so they are written first.
     fixFrame(window);
     const auto id = static_cast<xcb_window_t>(window.winId());
     xcb_client_message_event_t message{};
@@ -150,9 +149,13 @@ QMargins expectedFrame(QWidget& window)
     for (auto waited = std::chrono::milliseconds(0); waited < kPatience; waited += kStep) {
         const auto reply = property(connection, id, extents, XCB_ATOM_CARDINAL);
         const auto frame = values<std::uint32_t>(reply.get(), XCB_ATOM_CARDINAL, 32);
-        if (frame.size() == 4) // left, right, top, bottom
-            return {static_cast<int>(frame[0]), static_cast<int>(frame[2]), static_cast<int>(frame[1]),
-                    static_cast<int>(frame[3])};
+        if (frame.size() == 4) { // left, right, top, bottom, in the screen's pixels
+            const qreal ratio = window.devicePixelRatioF();
+            const auto logical = [ratio](std::uint32_t pixels) {
+                return static_cast<int>(std::ceil(pixels / ratio));
+            };
+            return {logical(frame[0]), logical(frame[2]), logical(frame[1]), logical(frame[3])};
+        }
         std::this_thread::sleep_for(kStep);
     }
     return usualFrame(window);

@@ -12,7 +12,7 @@ namespace ui {
 
 // The frame (title bar and borders) the window manager will put around `window`, asked of
 // it before the window is shown; where it cannot tell, a frame of a usual size. Creates
-// the native window, fixed at its present size until the caller gives it its own.
+// the native window. In Qt's device-independent pixels, as the window's geometry is.
 QMargins expectedFrame(QWidget& window);
 
 // Asks for a frame that offers moving and closing only: no resizing, no maximising and so
