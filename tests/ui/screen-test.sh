@@ -80,13 +80,14 @@ export DISPLAY=:$display_number
 export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/home
 unset XDG_CURRENT_DESKTOP WAYLAND_DISPLAY QT_QPA_PLATFORM
 chmod 700 "$scratch/home"
-echo "Xft.dpi: $dpi" | xrdb -merge || die "xrdb could not set Xft.dpi"
-[ -n "$scale_factor" ] && export QT_SCALE_FACTOR=$scale_factor
+[ -z "$scale_factor" ] || export QT_SCALE_FACTOR=$scale_factor
 
 icewm >"$scratch/icewm.log" 2>&1 &
 wm_pid=$!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id'; } >/dev/null
 wait_for "icewm to start" 20 wm_running || die "icewm did not start"
+# After the window manager, which would set the resources anew.
+echo "Xft.dpi: $dpi" | xrdb -merge || die "xrdb could not set Xft.dpi"
 
 # Data files as the program ships them: Shift-JIS, CR LF.
 table() { printf '%s\r\n' "${@:2}" | iconv -f UTF-8 -t CP932 >"$scratch/work/Valmoren/$1"; }
@@ -206,7 +207,7 @@ check "the frame is centred up and down in the work area (centre y $((fy + fh / 
 # Picture1's inner area, where the header's coordinates start.
 px=$((ox + $(dev "$inner_x"))) py=$((oy + $(dev "$inner_y")))
 pw=$(dev "$inner_w") ph=$(dev "$inner_h") rule_y=$(dev "$header_rule_y")
-first_y=$(dev "$header_h") line=$(dev "$line_h")
+first_y=$(dev "$header_h") line=$(dev "$line_h") thick=$(dev 1) # a one-pixel rule's width
 # A one-pixel-wide rule: grey from TOP for HEIGHT at the column X, give or take the slack.
 rule_at() { # shot x top height
   local dx
@@ -217,10 +218,10 @@ border_x=$((ox + $(dev "$panel_x")))
 check "panel border at x = $border_x" only start "$border_x" $((py + ph / 4)) 1 $((ph / 2)) '#000000'
 for x in $rules_x; do
   check "grey rule at x = $x, above the header rule" rule_at start $((px + $(dev "$x"))) "$py" $((rule_y - slack))
-  check "grey rule at x = $x, down to the bottom edge" rule_at start $((px + $(dev "$x"))) $((py + rule_y + 1 + slack)) $((ph - rule_y - 2 - slack))
+  check "grey rule at x = $x, down to the bottom edge" rule_at start $((px + $(dev "$x"))) $((py + rule_y + thick + slack)) $((ph - rule_y - 2 * thick - slack))
 done
 check "header rule at y = $rule_y across the panel" only start "$px" $((py + rule_y + slack)) "$pw" 1 '#000000'
-check "nothing printed before a file is chosen" only start "$px" $((py + rule_y + 1 + slack)) "$pw" $((ph - rule_y - 2 - slack)) '#FFFFFF' '#808080'
+check "nothing printed before a file is chosen" only start "$px" $((py + rule_y + thick + slack)) "$pw" $((ph - rule_y - 2 * thick - slack)) '#FFFFFF' '#808080'
 
 wait_for "the window to have the keyboard focus" 10 has_focus
 xdotool key Down
@@ -228,7 +229,7 @@ first_line() { ink first-file "$px" $((py + first_y)) "$pw" "$line"; }
 wait_shot first-file "the first file's first line (y $first_y to $((first_y + line)))" first_line
 check "the first arrow press shows the first file: ink in its first line (y $first_y to $((first_y + line)))" first_line
 check "nothing printed between the header rule and the first line" \
-  only first-file "$px" $((py + rule_y + 1 + slack)) "$pw" $((first_y - rule_y - 2 - 2 * slack)) '#FFFFFF' '#808080'
+  only first-file "$px" $((py + rule_y + thick + slack)) "$pw" $((first_y - rule_y - 2 * thick - 2 * slack)) '#FFFFFF' '#808080'
 check "the second line of the file below the first" ink first-file $((px + pw * 2 / 5)) $((py + first_y + line)) $((pw / 3)) "$line"
 check "the rules still show through the printed line" rule_at first-file $((px + $(dev "${rules_x%% *}"))) $((py + first_y)) "$line"
 
