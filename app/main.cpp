@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <vector>
 
 namespace app {
 
@@ -33,13 +34,30 @@ constexpr char kApplicationId[] = "org.valmoren.table";
 }
 
 // While Qt starts, its one fatal error is that the window system it was told to use
-// cannot be reached; it would abort. Other messages go where they always go.
+// cannot be reached; it would abort. Its messages are held until it has started, so that
+// without a display the program's own line is the only one; then they go where they
+// always go.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
 QtMessageHandler g_qtMessages = nullptr;
+std::vector<HeldMessage> g_held;
 void duringStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg)
         endForWantOfADisplay();
-    g_qtMessages(type, context, message);
+    g_held.push_back({type, QByteArray(context.category ? context.category : "default"), message});
+}
+void started()
+{
+    qInstallMessageHandler(g_qtMessages);
+    for (const HeldMessage& held : g_held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        g_qtMessages(held.type, context, held.text);
+    }
+    g_held.clear();
 }
 } // namespace
 
@@ -125,7 +143,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kApplicationId));
     app::g_qtMessages = qInstallMessageHandler(app::duringStart);
     app::Application application(argc, argv);
-    qInstallMessageHandler(app::g_qtMessages);
+    app::started();
     ui::useLightScheme();
     return app::run(application);
 }

@@ -12,6 +12,9 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk fonts-motoya-l-maruberi
   # tests: a display, a window manager, screenshots, window inspection
   xvfb xauth icewm imagemagick x11-utils xdotool strace valgrind
+  # the window on other desktops: Xft.dpi, window states, Wayland (weston, XWayland) and
+  # Qt's Wayland back-end, and the gtk3 platform theme with its dark colour scheme
+  x11-xserver-utils wmctrl weston xwayland qt6-wayland qt6-gtk-platformtheme
   # the tables' element densities
   units
   # packaging

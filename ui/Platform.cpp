@@ -88,10 +88,26 @@ bool reachable(WindowSystem system, const Session& session)
     return false;
 }
 
+namespace {
+
+// The title bar Qt draws on Wayland where the compositor leaves decorations to the client
+// always shows minimise and maximise boxes, which a window of one size cannot honour:
+// without it the window shows no title bar there, and "終 了" still ends the program.
+void withoutQtsTitleBar()
+{
+    if (qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
+
+} // namespace
+
 void useWindowSystem(WindowSystem system)
 {
     switch (system) {
     case WindowSystem::AsTheUserSet:
+        if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland"))
+            withoutQtsTitleBar();
+        return;
     case WindowSystem::None:
         return;
     case WindowSystem::X11:
@@ -99,6 +115,7 @@ void useWindowSystem(WindowSystem system)
         return;
     case WindowSystem::Wayland:
         qputenv("QT_QPA_PLATFORM", "wayland");
+        withoutQtsTitleBar();
         return;
     }
 }
