@@ -45,7 +45,8 @@ QPalette lightScheme()
     QPalette palette(text, face, face.lighter(150), face.darker(150), face.darker(130), text, Qt::white, base, face);
     palette.setColor(QPalette::Midlight, face.darker(130).lighter(110));
     palette.setColor(QPalette::Shadow, face.darker(150).darker(135));
-    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    // Dark enough for white text on it at 4.5:1 or more.
+    palette.setColor(QPalette::Highlight, QColor(0, 80, 160));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, QColor(0, 0, 255));
     palette.setColor(QPalette::LinkVisited, QColor(255, 0, 255));

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,23 @@ int main(int argc, char** argv)
     std::printf("rules_x='%s'\n", rules.c_str());
     std::printf("list_x=%d list_y=%d list_w=%d list_h=%d\n", list.x(), list.y(), list.width(), list.height());
     // The buttons: their centres, and their top-left corners.
+    // The top-left corners of the labels, which are sized to their text, in the client area.
+    std::string labels;
+    const auto addLabel = [&](const char* name, ui::layout::TwipsPoint at, QPoint offset) {
+        const QPoint point = geometry.point(at.x, at.y) + offset;
+        labels += (labels.empty() ? "" : " ") + std::string(name) + ':' + std::to_string(point.x()) + ':'
+                  + std::to_string(point.y());
+    };
+    for (const auto& [name, at] : {std::pair{"Label3", ui::layout::kLabel3}, std::pair{"Label4", ui::layout::kLabel4},
+                                   std::pair{"Label22", ui::layout::kLabel22}, std::pair{"Label23", ui::layout::kLabel23},
+                                   std::pair{"Label1", ui::layout::kLabel1}})
+        addLabel(name, at, {});
+    const QPoint inner = panel.topLeft() + QPoint(border, border);
+    for (const auto& [name, at] : {std::pair{"Label5", ui::layout::kLabel5}, std::pair{"Label9", ui::layout::kLabel9},
+                                   std::pair{"Label6", ui::layout::kLabel6}, std::pair{"Label14", ui::layout::kLabel14},
+                                   std::pair{"Label16", ui::layout::kLabel16}})
+        addLabel(name, at, inner);
+    std::printf("labels='%s'\n", labels.c_str());
     std::printf("clear_x=%d clear_y=%d clear_left=%d clear_top=%d\n", centre(clear.x(), clear.width()),
                 centre(clear.y(), clear.height()), clear.x(), clear.y());
     std::printf("exit_x=%d exit_y=%d exit_left=%d exit_top=%d\n", centre(exit.x(), exit.width()),
