@@ -143,6 +143,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kApplicationId));
     app::g_qtMessages = qInstallMessageHandler(app::duringStart);
     app::Application application(argc, argv);
+    ui::windowSystemStarted();
     app::started();
     ui::useLightScheme();
     return app::run(application);

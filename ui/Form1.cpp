@@ -15,8 +15,8 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QMoveEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>

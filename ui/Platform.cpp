@@ -17,13 +17,24 @@ namespace ui {
 
 namespace {
 
+#ifdef VALMOREN_HAVE_XCB
+// The connection that showed the display opens stays open until Qt has its own: an X
+// server left without clients resets, and turns new clients away while it does.
+xcb_connection_t* g_probe = nullptr;
+#endif
+
 bool x11Reachable([[maybe_unused]] const Session& session)
 {
 #ifdef VALMOREN_HAVE_XCB
     xcb_connection_t* connection = xcb_connect(session.x11Display.constData(), nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return connected;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    if (g_probe)
+        xcb_disconnect(g_probe);
+    g_probe = connection;
+    return true;
 #else
     return !session.x11Display.isEmpty();
 #endif
@@ -56,6 +67,15 @@ bool waylandReachable(const Session& session)
 }
 
 } // namespace
+
+void windowSystemStarted()
+{
+#ifdef VALMOREN_HAVE_XCB
+    if (g_probe)
+        xcb_disconnect(g_probe);
+    g_probe = nullptr;
+#endif
+}
 
 Session Session::current()
 {

@@ -34,6 +34,8 @@ WindowSystem chooseWindowSystem(const Session& session, Reachable canReach = rea
 
 // Tells Qt the chosen window system (it reads QT_QPA_PLATFORM when it starts).
 void useWindowSystem(WindowSystem system);
+// To be called once Qt has connected to the display: lets go of what reachable() held open.
+void windowSystemStarted();
 
 // One line for stderr, in Japanese and English, when there is no display to show on.
 inline constexpr char kNoDisplayMessage[] =
