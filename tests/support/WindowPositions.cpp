@@ -64,6 +64,10 @@ int main(int argc, char** argv)
     // Picture1 with its border, and its inner area, where the header and printed lines start.
     std::printf("panel_x=%d panel_y=%d panel_w=%d panel_h=%d\n", panel.x(), panel.y(), panel.width(),
                 panel.height());
+    // Shape1, the frame drawn around the panel from behind.
+    const QRect shape = geometry.rect(ui::layout::kShape1);
+    std::printf("shape_x=%d shape_y=%d shape_w=%d shape_h=%d\n", shape.x(), shape.y(), shape.width(),
+                shape.height());
     std::printf("inner_x=%d inner_y=%d inner_w=%d inner_h=%d\n", panel.x() + border, panel.y() + border,
                 panel.width() - 2 * border, panel.height() - 2 * border);
     // From the inner top edge: the rule under the header, and the top and height of a printed

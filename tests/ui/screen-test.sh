@@ -216,9 +216,15 @@ rule_at() { # shot x top height
 }
 border_x=$((ox + $(dev "$panel_x")))
 check "panel border at x = $border_x" only start "$border_x" $((py + ph / 4)) 1 $((ph / 2)) '#000000'
+frame_x=$((ox + $(dev "$shape_x")))
+check "the frame around the panel at x = $frame_x" only start "$frame_x" $((py + ph / 4)) 1 $((ph / 2)) '#000000'
 for x in $rules_x; do
   check "grey rule at x = $x, above the header rule" rule_at start $((px + $(dev "$x"))) "$py" $((rule_y - slack))
   check "grey rule at x = $x, down to the bottom edge" rule_at start $((px + $(dev "$x"))) $((py + rule_y + thick + slack)) $((ph - rule_y - 2 * thick - slack))
+  if [ "$slack" = 0 ]; then
+    check "the rule at x = $x is $thick pixel(s) wide" \
+      only start $((px + $(dev "$x") + thick)) $((py + rule_y + 5 * thick)) 1 $((ph - rule_y - 10 * thick)) '#FFFFFF'
+  fi
 done
 check "header rule at y = $rule_y across the panel" only start "$px" $((py + rule_y + slack)) "$pw" 1 '#000000'
 check "nothing printed before a file is chosen" only start "$px" $((py + rule_y + thick + slack)) "$pw" $((ph - rule_y - 2 * thick - slack)) '#FFFFFF' '#808080'
