@@ -33,8 +33,7 @@ wait_for() { # WHAT SECONDS COMMAND...
 for tool in Xvfb icewm xdotool xprop xwininfo import iconv; do
   command -v "$tool" >/dev/null || die "missing $tool: run tools/setup.sh"
 done
-[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ] ||
-  [ -n "$(find /usr/lib -path '*qt6/plugins/platformthemes/libqgtk3.so' 2>/dev/null)" ] ||
+[ -n "$(find /usr/lib -path '*qt6/plugins/platformthemes/libqgtk3.so' 2>/dev/null)" ] ||
   die "missing Qt's gtk3 platform theme: run tools/setup.sh"
 
 pids=()
