@@ -2,19 +2,63 @@
 // the event loop. Any failure inside a handler is shown to the user, then the program
 // ends with a non-zero status; when Load fails the window is never shown. The program
 // takes no command line of its own; it reads the folder "Valmoren" in the working directory.
+// Without a display to show on it says so in one line and ends with status 1.
 #include "core/Ports.h"
+#include "ui/Colours.h"
 #include "ui/Failure.h"
 #include "ui/Form1.h"
+#include "ui/Platform.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <vector>
 
 namespace app {
 
 namespace {
 constexpr int kSuccessStatus = 0;
 constexpr int kFailureStatus = 1;
+
+// The desktop entry's name: the Wayland app id and the X11 window class, by which the
+// desktop ties the window to the entry's icon and name.
+constexpr char kApplicationId[] = "org.valmoren.table";
+
+[[noreturn]] void endForWantOfADisplay()
+{
+    std::fputs(ui::kNoDisplayMessage, stderr);
+    std::fflush(stderr);
+    std::_Exit(kFailureStatus);
+}
+
+// While Qt starts, its one fatal error is that the window system it was told to use
+// cannot be reached; it would abort. Its messages are held until it has started, so that
+// without a display the program's own line is the only one; then they go where they
+// always go.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QtMessageHandler g_qtMessages = nullptr;
+std::vector<HeldMessage> g_held;
+void duringStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg)
+        endForWantOfADisplay();
+    g_held.push_back({type, QByteArray(context.category ? context.category : "default"), message});
+}
+void started()
+{
+    qInstallMessageHandler(g_qtMessages);
+    for (const HeldMessage& held : g_held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        g_qtMessages(held.type, context, held.text);
+    }
+    g_held.clear();
+}
 } // namespace
 
 // The one QApplication, and the core's Application: endProgram ends the event loop, and
@@ -89,6 +133,18 @@ int run(Application& application)
 
 int main(int argc, char** argv)
 {
+    const ui::Session session = ui::Session::current();
+    const ui::WindowSystem windowSystem = ui::chooseWindowSystem(session);
+    if (windowSystem == ui::WindowSystem::None)
+        app::endForWantOfADisplay();
+    ui::useWindowSystem(windowSystem);
+
+    QCoreApplication::setApplicationName(QString::fromLatin1(app::kApplicationId));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kApplicationId));
+    app::g_qtMessages = qInstallMessageHandler(app::duringStart);
     app::Application application(argc, argv);
+    ui::windowSystemStarted();
+    app::started();
+    ui::useLightScheme();
     return app::run(application);
 }

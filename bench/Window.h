@@ -86,11 +86,12 @@ private:
     std::unique_ptr<ui::Form1> m_form;
 };
 
-// The offscreen platform unless a display was asked for.
+// The offscreen platform unless a display was asked for, with a screen the window fits on
+// at its full size.
 inline void useOffscreenPlatform()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VALMOREN_OFFSCREEN_SCREEN);
 }
 
 } // namespace bench

@@ -6,11 +6,6 @@
 
 namespace core {
 
-namespace {
-// Five empty lines move the print position below the table header.
-constexpr int kHeaderLines = 5;
-} // namespace
-
 TableViewer::TableViewer(Panel& panel, FileList& fileList, Application& application)
     : m_panel(panel)
     , m_fileList(fileList)

@@ -14,6 +14,9 @@ inline constexpr std::string_view kDataFolderName = "Valmoren";
 
 class TableViewer {
 public:
+    // Empty lines printed before a file's lines, to move below the table header.
+    static constexpr int kHeaderLines = 5;
+
     TableViewer(Panel& panel, FileList& fileList, Application& application);
 
     void onLoad();

@@ -46,6 +46,9 @@ packages=(
   libxtst-dev
   # the failure reasons checked in Japanese locales (localedef sources, libc's messages)
   locales libc-l10n
+  # the window on other desktops: Xft.dpi, window states, Wayland (weston, XWayland) and
+  # Qt's Wayland back-end, and the gtk3 platform theme with its dark colour scheme
+  x11-xserver-utils wmctrl weston xwayland qt6-wayland qt6-gtk-platformtheme
   # packaging
   dpkg-dev fakeroot file desktop-file-utils appstream lintian
   # style and licence checks (tools/lint.sh)

@@ -1,5 +1,8 @@
 #include "ui/Colours.h"
 
+#include <QApplication>
+#include <QToolTip>
+
 namespace ui {
 
 namespace {
@@ -33,6 +36,39 @@ QColor systemColour(SystemColour which, const QPalette& palette)
 }
 
 } // namespace
+
+QPalette lightScheme()
+{
+    const QColor text(Qt::black);
+    const QColor face(239, 239, 239);
+    const QColor base(Qt::white);
+    QPalette palette(text, face, face.lighter(150), face.darker(150), face.darker(130), text, Qt::white, base, face);
+    palette.setColor(QPalette::Midlight, face.darker(130).lighter(110));
+    palette.setColor(QPalette::Shadow, face.darker(150).darker(135));
+    // Dark enough for white text on it at 4.5:1 or more.
+    palette.setColor(QPalette::Highlight, QColor(0, 80, 160));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0, 0, 255));
+    palette.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
+    palette.setColor(QPalette::AlternateBase, face.lighter(106));
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    palette.setColor(QPalette::ToolTipText, text);
+    QColor placeholder = text;
+    placeholder.setAlpha(128);
+    palette.setColor(QPalette::PlaceholderText, placeholder);
+    const QColor disabledText(190, 190, 190);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return palette;
+}
+
+void useLightScheme()
+{
+    QApplication::setPalette(lightScheme());
+    QToolTip::setPalette(lightScheme());
+}
 
 QColor colour(ColourValue value, const QPalette& palette)
 {

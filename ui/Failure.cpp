@@ -74,7 +74,8 @@ void showFailure(const std::exception* failure)
     const QString text = failureText(failure);
     QMessageBox box(QMessageBox::Critical, programTitle(), withPhraseBreaks(text), QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText);
-    box.setFont(makeFont(Geometry::ofScreen(window ? window->screen() : QGuiApplication::primaryScreen()),
+    // The window font at the scale the window is laid out at on this screen.
+    box.setFont(makeFont(Geometry::ofScreen(window ? window->screen() : QGuiApplication::primaryScreen(), QMargins()),
                          kWindowFont));
     // A reader hears the words without the marks that only steer the line breaks.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))

@@ -15,9 +15,13 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -74,7 +78,8 @@ QPushButton& addButton(QWidget& form, const Geometry& geometry, const char* name
 
 Form1::Form1(core::Application& application, QWidget* parent)
     : QWidget(parent, kFrame)
-    , m_geometry(Geometry::ofScreen(screen()))
+    , m_frame(expectedFrame(*this))
+    , m_geometry(Geometry::ofScreen(screen(), m_frame))
     , m_picture1(createPicture1())
     , m_file1(createFile1())
     , m_viewer(*m_picture1, *m_file1, application)
@@ -87,11 +92,12 @@ Form1::Form1(core::Application& application, QWidget* parent)
     setColour(*this, QPalette::Window, kButtonFace);
     setWindowIcon(assets::windowIcon());
 
+    // The frame, not only the client area, is centred on the screen and stays on it.
     const QSize client = m_geometry.rect(layout::kClientArea).size();
     setFixedSize(client);
     QRect placed(QPoint(0, 0), client);
     if (const QScreen* where = screen())
-        placed.moveCenter(where->availableGeometry().center());
+        placed = m_geometry.placed(where->availableGeometry(), m_frame);
     setGeometry(placed);
 
     QPushButton& command3 = addButton(*this, m_geometry, "Command3", QStringLiteral("クリア"), layout::kCommand3);
@@ -177,8 +183,69 @@ void Form1::formUnload()
 
 void Form1::showEvent(QShowEvent* event)
 {
-    skipTaskbar(*this);
+    fixFrame(*this);
+    // Where leaving the task bar would also leave the window switcher, the window stays
+    // in both, so that a covered window can always be found again.
+    if (!switcherSkipsTaskbarless())
+        skipTaskbar(*this);
     QWidget::showEvent(event);
+}
+
+// The window is laid out for one size: a size or a state forced from outside (the window
+// manager's full screen or maximise, a resize by a tool) is undone.
+void Form1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange
+        && (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        QMetaObject::invokeMethod(this, &Form1::restoreFixedFrame, Qt::QueuedConnection);
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size() != minimumSize())
+        QMetaObject::invokeMethod(this, &Form1::restoreFixedFrame, Qt::QueuedConnection);
+}
+
+void Form1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (m_returningFromForcedSize)
+        bringFrameOnScreen();
+}
+
+void Form1::restoreFixedFrame()
+{
+    m_returningFromForcedSize = true;
+    setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+    if (size() != minimumSize())
+        resize(minimumSize());
+    bringFrameOnScreen();
+}
+
+// Back from full screen, a window manager may leave the window where the full-screen one
+// stood, its title bar above the screen's top edge: the frame is moved onto the screen.
+// Qt may not know the frame again yet at that point; the frame asked for before showing
+// stands in for it then.
+void Form1::bringFrameOnScreen()
+{
+    const QScreen* where = screen();
+    if (!where || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) || size() != minimumSize())
+        return; // not back yet
+    m_returningFromForcedSize = false;
+    const QRect client = geometry();
+    const QRect known = frameGeometry();
+    const QMargins frame = known != client ? QMargins(client.left() - known.left(), client.top() - known.top(),
+                                                      known.right() - client.right(), known.bottom() - client.bottom())
+                                           : m_frame;
+    const QRect framed = client.marginsAdded(frame);
+    const QRect area = where->availableGeometry();
+    const QPoint onScreen(
+        std::clamp(framed.left(), area.left(), std::max(area.left(), area.right() - framed.width() + 1)),
+        std::clamp(framed.top(), area.top(), std::max(area.top(), area.bottom() - framed.height() + 1)));
+    if (onScreen != framed.topLeft())
+        setGeometry(QRect(onScreen + QPoint(frame.left(), frame.top()), client.size()));
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -37,12 +37,20 @@ private slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void formUnload();
     PrintPanel* createPicture1();
     FileList* createFile1();
 
+    void restoreFixedFrame();
+    void bringFrameOnScreen();
+
+    bool m_returningFromForcedSize = false;
+    QMargins m_frame;
     Geometry m_geometry;
     PrintPanel* m_picture1 = nullptr;
     FileList* m_file1 = nullptr;

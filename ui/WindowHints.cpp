@@ -1,11 +1,18 @@
 #include "ui/WindowHints.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
 
 #if defined(VALMOREN_HAVE_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -14,6 +21,30 @@
 
 namespace ui {
 
+namespace {
+
+// A title bar and thin borders at 96 dpi, larger than most window managers draw.
+constexpr QMargins kUsualFrame{6, 32, 6, 6};
+
+QMargins usualFrame(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    const qreal dpiScale = screen ? std::max<qreal>(1.0, screen->logicalDotsPerInchY() / 96.0) : 1.0;
+    return {qRound(kUsualFrame.left() * dpiScale), qRound(kUsualFrame.top() * dpiScale),
+            qRound(kUsualFrame.right() * dpiScale), qRound(kUsualFrame.bottom() * dpiScale)};
+}
+
+} // namespace
+
+bool switcherSkipsTaskbarless(const QByteArray& currentDesktop, const QByteArray& windowManager)
+{
+    for (const QByteArray& desktop : currentDesktop.split(':')) {
+        if (desktop.trimmed().compare("GNOME", Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return windowManager == "GNOME Shell" || windowManager == "Mutter";
+}
+
 #if defined(VALMOREN_HAVE_XCB) && QT_CONFIG(xcb)
 
 namespace {
@@ -21,25 +52,142 @@ namespace {
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
     const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr));
+    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
     if (!reply)
         return XCB_ATOM_NONE;
     return reply->atom;
 }
 
+ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                                            xcb_atom_t type)
+{
+    const auto cookie = xcb_get_property(connection, 0, window, name, type, 0, 1024);
+    return ReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(connection, cookie, nullptr));
+}
+
+template <typename Value>
+std::vector<Value> values(const xcb_get_property_reply_t* reply, xcb_atom_t type, int format)
+{
+    if (!reply || reply->type != type || reply->format != format)
+        return {};
+    const auto* first = static_cast<const Value*>(xcb_get_property_value(reply));
+    return std::vector<Value>(first, first + xcb_get_property_value_length(reply) / sizeof(Value));
+}
+
+bool supportedByWindowManager(xcb_connection_t* connection, xcb_atom_t atom)
+{
+    const auto supported = property(connection, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"),
+                                    XCB_ATOM_ATOM);
+    for (const xcb_atom_t each : values<xcb_atom_t>(supported.get(), XCB_ATOM_ATOM, 32)) {
+        if (each == atom)
+            return true;
+    }
+    return false;
+}
+
+// The _NET_WM_NAME of the window manager's check window.
+QByteArray windowManagerName(xcb_connection_t* connection)
+{
+    const xcb_window_t root = rootWindow(connection);
+    const auto check = property(connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                                XCB_ATOM_WINDOW);
+    const auto windows = values<xcb_window_t>(check.get(), XCB_ATOM_WINDOW, 32);
+    if (windows.empty())
+        return {};
+    const auto name = property(connection, windows.front(), internAtom(connection, "_NET_WM_NAME"),
+                               internAtom(connection, "UTF8_STRING"));
+    const auto bytes = values<char>(name.get(), internAtom(connection, "UTF8_STRING"), 8);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 } // namespace
+
+QMargins expectedFrame(QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return usualFrame(window);
+    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || !supportedByWindowManager(connection, request))
+        return usualFrame(window);
+
+    // The window manager may work out the frame from the hints, so they are written first.
+    fixFrame(window);
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, rootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+
+    // The answer is a property on the window; Qt's event loop is not running yet, so it is
+    // read back until it is there. A window manager that is slow to answer costs this at most.
+    constexpr auto kPatience = std::chrono::milliseconds(500);
+    constexpr auto kStep = std::chrono::milliseconds(5);
+    for (auto waited = std::chrono::milliseconds(0); waited < kPatience; waited += kStep) {
+        const auto reply = property(connection, id, extents, XCB_ATOM_CARDINAL);
+        const auto frame = values<std::uint32_t>(reply.get(), XCB_ATOM_CARDINAL, 32);
+        if (frame.size() == 4) { // left, right, top, bottom, in the screen's pixels
+            const qreal ratio = window.devicePixelRatioF();
+            const auto logical = [ratio](std::uint32_t pixels) {
+                return static_cast<int>(std::ceil(pixels / ratio));
+            };
+            return {logical(frame[0]), logical(frame[2]), logical(frame[1]), logical(frame[3])};
+        }
+        std::this_thread::sleep_for(kStep);
+    }
+    return usualFrame(window);
+}
+
+void fixFrame(QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const xcb_atom_t hints = internAtom(connection, "_MOTIF_WM_HINTS");
+    if (hints == XCB_ATOM_NONE)
+        return;
+    // flags, functions, decorations, input mode, status.
+    constexpr std::uint32_t kFunctionsAndDecorations = 0x1 | 0x2;
+    constexpr std::uint32_t kMove = 0x04;
+    constexpr std::uint32_t kClose = 0x20;
+    constexpr std::uint32_t kBorder = 0x02;
+    constexpr std::uint32_t kTitle = 0x08;
+    constexpr std::uint32_t kMenu = 0x10;
+    const std::array<std::uint32_t, 5> motif{kFunctionsAndDecorations, kMove | kClose, kBorder | kTitle | kMenu, 0, 0};
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hints, hints, 32,
+                        static_cast<std::uint32_t>(motif.size()), motif.data());
+    xcb_flush(connection);
+}
 
 void skipTaskbar(QWidget& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t skip = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
@@ -47,14 +195,8 @@ void skipTaskbar(QWidget& window)
         return;
 
     // Keep the states already there (Qt writes its own before mapping and keeps ours).
-    std::vector<xcb_atom_t> states;
-    const auto cookie = xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024);
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
-        xcb_get_property_reply(connection, cookie, nullptr));
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        states.assign(atoms, atoms + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t));
-    }
+    std::vector<xcb_atom_t> states = values<xcb_atom_t>(property(connection, id, state, XCB_ATOM_ATOM).get(),
+                                                        XCB_ATOM_ATOM, 32);
     for (const xcb_atom_t atom : states) {
         if (atom == skip)
             return;
@@ -65,10 +207,31 @@ void skipTaskbar(QWidget& window)
     xcb_flush(connection);
 }
 
+bool switcherSkipsTaskbarless()
+{
+    xcb_connection_t* connection = x11Connection();
+    return switcherSkipsTaskbarless(qgetenv("XDG_CURRENT_DESKTOP"),
+                                    connection ? windowManagerName(connection) : QByteArray());
+}
+
 #else
+
+QMargins expectedFrame(QWidget& window)
+{
+    return usualFrame(window);
+}
+
+void fixFrame(QWidget& /*window*/)
+{
+}
 
 void skipTaskbar(QWidget& /*window*/)
 {
+}
+
+bool switcherSkipsTaskbarless()
+{
+    return switcherSkipsTaskbarless(qgetenv("XDG_CURRENT_DESKTOP"), QByteArray());
 }
 
 #endif

@@ -1,14 +1,38 @@
-// Window-manager hints that Qt has no API for. On X11 it writes them on the native
-// window; on any other platform it does nothing.
+// What the window asks of the window manager beyond Qt's own API: the frame it will get,
+// a frame that cannot be resized or maximised, and no task-bar button. On X11 these are
+// written on the native window; elsewhere they do what the platform allows.
 #pragma once
+
+#include <QByteArray>
+#include <QMargins>
 
 class QWidget;
 
 namespace ui {
 
+// The frame (title bar and borders) the window manager will put around `window`, asked of
+// it before the window is shown; where it cannot tell, a frame of a usual size. Creates
+// the native window. In Qt's device-independent pixels, as the window's geometry is.
+QMargins expectedFrame(QWidget& window);
+
+// Asks for a frame that offers moving and closing only: no resizing, no maximising and so
+// no full screen, no minimising (Motif hints; Qt always offers resizing there).
+// Call it, like skipTaskbar, before every show: after the native window exists, before it
+// is mapped.
+void fixFrame(QWidget& window);
+
 // Asks the window manager to give `window` no task-bar button (_NET_WM_STATE_SKIP_TASKBAR).
 // Window managers forget the state when a window is hidden, so it must be called before
 // every show, after the native window exists and before it is mapped.
 void skipTaskbar(QWidget& window);
+
+// True where a window without a task-bar button could not be found at all: GNOME Shell
+// (mutter) leaves such windows out of Alt+Tab and the overview, and has no task bar to
+// leave them out of. Told by XDG_CURRENT_DESKTOP naming GNOME, or on X11 by the window
+// manager's own name.
+bool switcherSkipsTaskbarless();
+// The decision itself, from the desktop's names (`currentDesktop` as in
+// XDG_CURRENT_DESKTOP, `windowManager` the _NET_WM_NAME of its check window).
+bool switcherSkipsTaskbarless(const QByteArray& currentDesktop, const QByteArray& windowManager);
 
 } // namespace ui

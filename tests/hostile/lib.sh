@@ -2,12 +2,13 @@
 # private Xvfb, the program started in that folder, and what a user would see of it.
 # Sourced by a script that has set case_name; everything started here ends with it.
 
-# Geometry of Form1's client area in pixels at 96 dpi: the window's twips divided by 15.
-panel_x=280 panel_y=64 panel_w=921 panel_h=473   # Picture1
-header_h=105                                     # five lines of 315 twips
-list_x=32 list_y=64 list_w=217 list_h=468        # File1
-clear_x=136 clear_y=580                          # centre of "クリア" (Command3)
-exit_x=1144 exit_y=580                           # centre of "終 了" (Command1)
+# Geometry of Form1's client area in pixels at 96 dpi, from the window's own layout through
+# window-positions, which the build names in VALMOREN_WINDOW_POSITIONS: Picture1 (panel_*),
+# the header's height (header_h), File1 (list_*), the centres of "クリア" (clear_*) and
+# "終 了" (exit_*).
+positions=$("${VALMOREN_WINDOW_POSITIONS:?the build names window-positions here}") ||
+  { echo "FAIL: window-positions did not run" >&2; exit 1; }
+eval "$positions"
 
 # Deadlines in seconds; generous, for a loaded 2-core machine and a sanitizer build.
 start_deadline=60

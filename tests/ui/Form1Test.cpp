@@ -7,6 +7,7 @@
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/PrintPanel.h"
+#include "ui/WindowHints.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -72,11 +73,12 @@ TEST_F(Form1Test, HasTheGlobeIconAndTheButtonFaceBackground)
     EXPECT_EQ(QColor(shot.pixel(10, 300)), form.palette().color(QPalette::Button));
 }
 
-TEST_F(Form1Test, IsCentredOnTheScreen)
+TEST_F(Form1Test, IsCentredOnTheScreenWithItsFrame)
 {
     const QRect area = form.screen()->availableGeometry();
-    EXPECT_LE(std::abs(form.geometry().center().x() - area.center().x()), 1);
-    EXPECT_LE(std::abs(form.geometry().center().y() - area.center().y()), 1);
+    const QRect framed = form.geometry().marginsAdded(ui::expectedFrame(form));
+    EXPECT_LE(std::abs(framed.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(framed.center().y() - area.center().y()), 1);
 }
 
 // ---- Every control at its place

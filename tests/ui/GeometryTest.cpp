@@ -1,6 +1,7 @@
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
+#include "ui/Layout.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -50,6 +51,107 @@ TEST(Geometry, ConvertsRectanglesEdgeByEdge)
 {
     EXPECT_EQ(ui::Geometry(96).rect({4125, 900, 13965, 7230}), QRect(275, 60, 931, 482));
 }
+
+// The window on screens of every size: at the largest scale that fits, with the frame.
+struct FitCase {
+    const char* name;
+    qreal dpi;
+    QSize available;
+    QMargins frame; // left, top, right, bottom
+    QSize client;
+    int linePixels;
+};
+
+class FitsTheScreen : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FitsTheScreen, AtTheLargestScaleWithWholePixelLines)
+{
+    const FitCase& c = GetParam();
+    const ui::Geometry geometry = ui::Geometry::fitting(c.dpi, c.available, c.frame);
+    const QSize client = geometry.rect(ui::layout::kClientArea).size();
+    EXPECT_EQ(client, c.client);
+    EXPECT_EQ(geometry.pixels(ui::layout::kLineHeight), c.linePixels);
+    EXPECT_LE(client.width() + c.frame.left() + c.frame.right(), c.available.width());
+    EXPECT_LE(client.height() + c.frame.top() + c.frame.bottom(), c.available.height());
+    if (geometry.scale() < 1) {
+        // The printed line and the panel's font are whole pixels, and one line more would not fit.
+        EXPECT_EQ(geometry.fontPixels(ui::kPanelFont.points), c.linePixels);
+        const ui::Geometry larger(c.dpi, geometry.scale() * (c.linePixels + 1) / c.linePixels);
+        const QSize largerClient = larger.rect(ui::layout::kClientArea).size();
+        EXPECT_TRUE(largerClient.width() + c.frame.left() + c.frame.right() > c.available.width()
+                    || largerClient.height() + c.frame.top() + c.frame.bottom() > c.available.height());
+    }
+    // Placed in the area with its frame, centred.
+    const QRect area(QPoint(0, 0), c.available);
+    const QRect framed = geometry.placed(area, c.frame).marginsAdded(c.frame);
+    EXPECT_TRUE(area.contains(framed)) << framed.x() << "," << framed.y();
+    EXPECT_LE(std::abs(framed.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(framed.center().y() - area.center().y()), 1);
+}
+
+const QMargins kIcewmFrame{5, 24, 5, 5};
+
+INSTANTIATE_TEST_SUITE_P(Geometry, FitsTheScreen,
+    testing::Values(FitCase{"large_screen_as_designed", 96, {1600, 875}, kIcewmFrame, {1235, 633}, 21},
+                    FitCase{"just_wide_enough", 96, {1245, 662}, kIcewmFrame, {1235, 633}, 21},
+                    FitCase{"one_pixel_too_narrow", 96, {1244, 662}, kIcewmFrame, {1176, 603}, 20},
+                    FitCase{"xga_1024_by_768", 96, {1024, 742}, kIcewmFrame, {1000, 512}, 17},
+                    FitCase{"laptop_at_125_percent", 120, {1366, 742}, kIcewmFrame, {1353, 693}, 23},
+                    FitCase{"full_hd_at_200_percent", 192, {1920, 1054}, kIcewmFrame, {1882, 965}, 32},
+                    FitCase{"full_hd_at_120_dpi_fits", 120, {1920, 1054}, kIcewmFrame, {1544, 791}, 26},
+                    FitCase{"tiny_screen", 96, {320, 240}, kIcewmFrame, {294, 151}, 5}),
+    [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+// The table's columns, measured in the panel's font at each scale, stand between the
+// rules: no run of characters of a printed line crosses a rule.
+class ColumnsBetweenRules : public testing::TestWithParam<FitCase> {};
+
+TEST_P(ColumnsBetweenRules, AtEveryScale)
+{
+    const FitCase& c = GetParam();
+    const ui::Geometry geometry = ui::Geometry::fitting(c.dpi, c.available, c.frame);
+    const QFontMetricsF metrics(ui::makeFont(geometry, ui::kPanelFont));
+    // Lines of the shipped tables of hydrogen, protactinium, tin and iron.
+    const char* lines[] = {
+        "     水素          H         1        1     1.007825031898   99.9885(70)    0.00008988",
+        "                                      2     2.014101777844    0.0115(70)",
+        " プロト            Pa       91      231     231.035882500   100            15.37",
+        " 密度                                                                      固体",
+        "                                                                           室温付近",
+        "     スズ          Sn       50      112     111.904824894     0.97(1)       7.265",
+        "                                    114     113.902780130     0.66(1)",
+        "      鉄           Fe       26       54     53.939608189      5.845(35)     7.874",
+    };
+    for (const char* utf8 : lines) {
+        const QString line = QString::fromUtf8(utf8);
+        for (qsizetype start = 0; start < line.size();) {
+            if (line.at(start) == u' ') {
+                ++start;
+                continue;
+            }
+            qsizetype end = start;
+            while (end < line.size() && line.at(end) != u' ')
+                ++end;
+            const qreal left = metrics.horizontalAdvance(line.left(start));
+            const qreal right = metrics.horizontalAdvance(line.left(end));
+            for (const ui::layout::Rule& rule : ui::layout::kColumnRules) {
+                const int x = geometry.pixels(rule.from.x);
+                EXPECT_FALSE(left < x + 1 && x < right)
+                    << line.mid(start, end - start).toStdString() << " (" << left << " to " << right
+                    << ") crosses the rule at " << x;
+            }
+            start = end;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Geometry, ColumnsBetweenRules,
+    testing::Values(FitCase{"as_designed", 96, {1600, 875}, kIcewmFrame, {}, 0},
+                    FitCase{"xga_1024_by_768", 96, {1024, 742}, kIcewmFrame, {}, 0},
+                    FitCase{"laptop_at_125_percent", 120, {1366, 742}, kIcewmFrame, {}, 0},
+                    FitCase{"full_hd_at_200_percent", 192, {1920, 1054}, kIcewmFrame, {}, 0},
+                    FitCase{"small", 96, {800, 600}, kIcewmFrame, {}, 0}),
+    [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 struct FontSizeCase {
     const char* name;

@@ -60,7 +60,7 @@ def program_window():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is None or app.name != "valmoren-table":
+        if app is None or app.name != "org.valmoren.table":
             continue
         for j in range(app.childCount):
             window = app.getChildAtIndex(j)

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual X display with a window manager (icewm), as a user
 # would meet it, and checks what the screen shows: the window's size, place and hints,
-# the panel's rules and printed lines in a screenshot, the buttons, the tooltip, and how
-# the program ends (exit button, close box, a failure, a missing data folder).
+# the panel's rules and printed lines in a screenshot, the buttons, the tooltip, how the
+# frame resists a size forced on it, and how the program ends (exit button, close box, a
+# failure, a missing data folder). Where the window does not fit the screen, it checks
+# that the frame is on the screen and that rules and lines are where the scale puts them.
 #
-# Usage: screen-test.sh PROGRAM SCRATCH-FOLDER
+# Usage: screen-test.sh PROGRAM WINDOW-POSITIONS SCRATCH-FOLDER [SETUP]
+#   SETUP  desktop (1600x900 at 96 dpi, every check; the default), xga (1024x768),
+#          laptop (1366x768, Xft.dpi 120), full-hd-200 (1920x1080, Xft.dpi 192),
+#          scale-2 (1920x1080, QT_SCALE_FACTOR=2)
 # The screenshots stay in SCRATCH-FOLDER for a person to look at.
-set -euo pipefail
+set -uo pipefail
+# No `grep -q` at the end of a pipe here: it stops reading at the first match, and under
+# pipefail the writer's broken pipe would make a match look like a miss.
 
 program=$(realpath "$1")
-scratch=$2
+positions=$(realpath "$2")
+scratch=$3
+setup=${4:-desktop}
 rm -rf "$scratch"
 mkdir -p "$scratch/home" "$scratch/work/Valmoren" "$scratch/empty"
 scratch=$(realpath "$scratch")
@@ -17,7 +26,33 @@ scratch=$(realpath "$scratch")
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
+# check WHAT COMMAND...: the whole condition is COMMAND; WHAT says what was seen.
 check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
+# A step the rest cannot do without: says what failed and ends the test.
+die() { echo "FAIL: $*" >&2; [ -s "$scratch/program.log" ] && cat "$scratch/program.log" >&2; exit 1; }
+# Conditions for check.
+eq() { [ "$1" = "$2" ]; }
+near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }        # near A B TOLERANCE
+inside() { [ "$1" -ge "$2" ] && [ "$1" -le "$3" ]; }           # inside V LOW HIGH
+not() { ! "$@"; }
+# wait_for WHAT SECONDS COMMAND...: polls until COMMAND holds; says FAIL and returns 1 after SECONDS.
+wait_for() {
+  local what=$1 deadline=$((SECONDS + $2)); shift 2
+  until "$@"; do
+    if [ $SECONDS -ge $deadline ]; then echo "FAIL: timed out waiting for $what" >&2; failures=$((failures + 1)); return 1; fi
+    sleep 0.1
+  done
+}
+
+case $setup in
+  desktop) screen=1600x900 dpi=96 scale_factor='' ;;
+  xga) screen=1024x768 dpi=96 scale_factor='' ;;
+  laptop) screen=1366x768 dpi=120 scale_factor='' ;;
+  full-hd-200) screen=1920x1080 dpi=192 scale_factor='' ;;
+  scale-2) screen=1920x1080 dpi=96 scale_factor=2 ;;
+  *) die "unknown setup $setup" ;;
+esac
+echo "setup $setup: screen $screen, Xft.dpi $dpi${scale_factor:+, QT_SCALE_FACTOR $scale_factor}"
 
 xvfb_pid='' wm_pid='' app_pid=''
 stop() {
@@ -30,28 +65,29 @@ stop() {
 }
 trap stop EXIT
 
-for tool in Xvfb icewm xdotool xprop xwininfo import convert compare iconv; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh" >&2; exit 1; }
+for tool in Xvfb icewm xdotool xprop xwininfo xrdb wmctrl import convert compare iconv; do
+  command -v "$tool" >/dev/null || die "missing $tool: run tools/setup.sh"
 done
 
 # The server picks a free display number itself and tells it through a pipe, so two
 # tests never race for one.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1600x900x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 "${screen}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
-read -r -t 20 -u "$display_fd" display_number || { echo "Xvfb did not start" >&2; exit 1; }
+read -r -t 20 -u "$display_fd" display_number || die "Xvfb did not start"
 exec {display_fd}<&-
 export DISPLAY=:$display_number
 export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/home
+unset XDG_CURRENT_DESKTOP WAYLAND_DISPLAY QT_QPA_PLATFORM
 chmod 700 "$scratch/home"
+[ -z "$scale_factor" ] || export QT_SCALE_FACTOR=$scale_factor
 
 icewm >"$scratch/icewm.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "icewm did not start" >&2; exit 1; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id'; } >/dev/null
+wait_for "icewm to start" 20 wm_running || die "icewm did not start"
+# After the window manager, which would set the resources anew.
+echo "Xft.dpi: $dpi" | xrdb -merge || die "xrdb could not set Xft.dpi"
 
 # Data files as the program ships them: Shift-JIS, CR LF.
 table() { printf '%s\r\n' "${@:2}" | iconv -f UTF-8 -t CP932 >"$scratch/work/Valmoren/$1"; }
@@ -72,7 +108,8 @@ start() { # folder
 # Not run in a subshell: only this shell can collect its child's status.
 ended() {
   status=hung
-  for _ in $(seq 150); do
+  local deadline=$((SECONDS + 15))
+  while [ $SECONDS -lt $deadline ]; do
     if ! kill -0 "$app_pid" 2>/dev/null; then
       status=0
       wait "$app_pid" || status=$?
@@ -87,124 +124,212 @@ ended() {
 }
 
 # The first visible window of the program whose _NET_WM_WINDOW_TYPE names `type`.
-window_of_type() { # NORMAL | DIALOG | TOOLTIP
+find_window() { # NORMAL | DIALOG | TOOLTIP
   local id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; \
-                xdotool search --onlyvisible --class valmoren-table 2>/dev/null); do
-      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1"; then
-        echo "$id"
-        return 0
-      fi
-    done
+  for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; \
+              xdotool search --onlyvisible --class org.valmoren.table 2>/dev/null); do
+    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep "= _NET_WM_WINDOW_TYPE_$1" >/dev/null; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+window_of_type() { # type; waits up to 10 s
+  local deadline=$((SECONDS + 10))
+  until find_window "$1"; do
+    [ $SECONDS -ge $deadline ] && return 1
     sleep 0.1
   done
-  return 1
 }
 
-main_window_shown() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-    xwininfo -id "$id" | grep -q 'Width: 1235' && return 0
-  done
-  return 1
-}
-not() { ! "$@"; }
+main_window_shown() { find_window NORMAL >/dev/null; }
+has_focus() { eq "$(xdotool getwindowfocus 2>/dev/null)" "$window"; }
 
-shot() { sleep 0.4; import -window root "$scratch/$1.png"; }
+shot() { import -window root "$scratch/$1.png"; }
 
 # The distinct colours (#RRGGBB) of a rectangle of a screenshot, one a line.
 colours() { # shot x y w h
   convert "$scratch/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- \
     | grep -o '#[0-9A-F]\{6\}' | sort -u
 }
-only() { # expected-colours... : stdin holds colours(); true when it holds no others
-  local extra
-  extra=$(grep -v -x -F "$(printf '%s\n' "$@")" || true)
-  [ -z "$extra" ]
+# only SHOT X Y W H COLOURS...: the rectangle holds no colour but these; says what else it held.
+only() {
+  local picture=$1 x=$2 y=$3 w=$4 h=$5 extra; shift 5
+  extra=$(colours "$picture" "$x" "$y" "$w" "$h" | grep -v -x -F "$(printf '%s\n' "$@")" | head -n 3 | tr '\n' ' ')
+  [ -z "$extra" ] || { echo "  ($w x $h at $x,$y of $picture also holds $extra)" >&2; return 1; }
 }
-has_ink() { grep -q -v -x -e '#FFFFFF' -e '#808080'; }
+# ink SHOT X Y W H: something other than the panel's white and the rules' grey.
+ink() { colours "$@" | grep -v -x -e '#FFFFFF' -e '#808080'; } >/dev/null
+# A screenshot taken again until COMMAND holds on it: wait_shot NAME WHAT COMMAND...
+shot_then() { shot "$1" && "${@:2}"; }
+wait_shot() { local name=$1 what=$2; shift 2; wait_for "$what" 10 shot_then "$name" "$@"; }
 
 # ---------------------------------------------------------------- the window
 start "$scratch/work"
-window=$(window_of_type NORMAL) || { echo "the window did not appear" >&2; cat "$scratch/program.log" >&2; exit 1; }
-sleep 0.5
+window=$(window_of_type NORMAL) || die "the window did not appear"
+framed() { xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep ' = '; } >/dev/null
+wait_for "the window manager to frame the window" 10 framed || die "no _NET_FRAME_EXTENTS on the window"
+read -r frame_l frame_r frame_t frame_b < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+read -r area_x area_y area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,/ /g')
+
+# Qt lays the window out in device-independent pixels, Xft.dpi / 96 or QT_SCALE_FACTOR
+# screen pixels each. The program sees the work area and the frame in those pixels.
+ratio=$(awk -v d="$dpi" -v f="$scale_factor" 'BEGIN { print (f != "" ? f : d / 96) }')
+logical() { awk -v v="$1" -v r="$ratio" -v up="${2:-}" 'BEGIN { x = v / r; print (up ? int(x + 0.999999) : int(x + 0.5)) }'; }
+dev() { awk -v v="$1" -v r="$ratio" 'BEGIN { print int(v * r + 0.5) }'; }
+eval "$("$positions" 96 "$(logical "$area_w")" "$(logical "$area_h")" \
+  "$(logical "$frame_l" up)" "$(logical "$frame_t" up)" "$(logical "$frame_r" up)" "$(logical "$frame_b" up)")" \
+  || die "window-positions failed"
+slack=$(awk -v r="$ratio" 'BEGIN { print (r == int(r) ? 0 : 1) }') # a fractional ratio rounds edges either way
+echo "scale $scale: client ${client_w}x$client_h, lines of $line_h, rules at $rules_x (device-independent pixels; ratio $ratio)"
+
+painted() {
+  shot start && only start $((ox + $(dev $((inner_x + inner_w / 2))))) $((oy + $(dev $((inner_y + inner_h - 12))))) 8 8 '#FFFFFF'
+}
 info=$(xwininfo -id "$window")
 ox=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
 oy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
 width=$(awk '/Width:/ {print $2}' <<<"$info")
 height=$(awk '/Height:/ {print $2}' <<<"$info")
-check "client area is 1235 by 633 (got ${width}x$height)" [ "$width" = 1235 ] && [ "$height" = 633 ]
-check "centred across the screen (client x $ox)" [ $(( (ox + width / 2) - 800 )) -ge -2 ] && [ $(( (ox + width / 2) - 800 )) -le 2 ]
-check "centred up and down, within the task bar's height (client y $oy)" [ $(( (oy + height / 2) - 450 )) -ge -30 ] && [ $(( (oy + height / 2) - 450 )) -le 30 ]
+wait_for "the panel to be painted white" 10 painted
+fx=$((ox - frame_l)) fy=$((oy - frame_t)) fw=$((width + frame_l + frame_r)) fh=$((height + frame_t + frame_b))
+echo "frame ${fw}x$fh at ($fx, $fy) in the work area ${area_w}x$area_h at ($area_x, $area_y); frame extents $frame_l $frame_r $frame_t $frame_b"
+check "client area is $(dev "$client_w") by $(dev "$client_h") (got ${width}x$height)" \
+  eval 'near "$width" "$(dev "$client_w")" 1 && near "$height" "$(dev "$client_h")" 1'
+check "the frame's left and right edges lie on the screen (x $fx to $((fx + fw)))" \
+  eval 'inside "$fx" "$area_x" $((area_x + area_w)) && inside $((fx + fw)) "$area_x" $((area_x + area_w))'
+check "the frame's top and bottom edges lie in the work area (y $fy to $((fy + fh)))" \
+  eval 'inside "$fy" "$area_y" $((area_y + area_h)) && inside $((fy + fh)) "$area_y" $((area_y + area_h))'
+check "the frame is centred across the work area (centre x $((fx + fw / 2)))" near $((fx + fw / 2)) $((area_x + area_w / 2)) 3
+check "the frame is centred up and down in the work area (centre y $((fy + fh / 2)))" near $((fy + fh / 2)) $((area_y + area_h / 2)) 3
 
+# Picture1's inner area, where the header's coordinates start.
+px=$((ox + $(dev "$inner_x"))) py=$((oy + $(dev "$inner_y")))
+pw=$(dev "$inner_w") ph=$(dev "$inner_h") rule_y=$(dev "$header_rule_y")
+first_y=$(dev "$header_h") line=$(dev "$line_h") thick=$(dev 1) # a one-pixel rule's width
+# A one-pixel-wide rule: grey from TOP for HEIGHT at the column X, give or take the slack.
+rule_at() { # shot x top height
+  local dx
+  for dx in $(seq $((-slack)) "$slack"); do only "$1" $(($2 + dx)) "$3" 1 "$4" '#808080' 2>/dev/null && return 0; done
+  only "$1" "$2" "$3" 1 "$4" '#808080'
+}
+border_x=$((ox + $(dev "$panel_x")))
+check "panel border at x = $border_x" only start "$border_x" $((py + ph / 4)) 1 $((ph / 2)) '#000000'
+frame_x=$((ox + $(dev "$shape_x")))
+check "the frame around the panel at x = $frame_x" only start "$frame_x" $((py + ph / 4)) 1 $((ph / 2)) '#000000'
+for x in $rules_x; do
+  check "grey rule at x = $x, above the header rule" rule_at start $((px + $(dev "$x"))) "$py" $((rule_y - slack))
+  check "grey rule at x = $x, down to the bottom edge" rule_at start $((px + $(dev "$x"))) $((py + rule_y + thick + slack)) $((ph - rule_y - 2 * thick - slack))
+  if [ "$slack" = 0 ]; then
+    check "the rule at x = $x is $thick pixel(s) wide" \
+      only start $((px + $(dev "$x") + thick)) $((py + rule_y + 5 * thick)) 1 $((ph - rule_y - 10 * thick)) '#FFFFFF'
+  fi
+done
+check "header rule at y = $rule_y across the panel" only start "$px" $((py + rule_y + slack)) "$pw" 1 '#000000'
+check "nothing printed before a file is chosen" only start "$px" $((py + rule_y + thick + slack)) "$pw" $((ph - rule_y - 2 * thick - slack)) '#FFFFFF' '#808080'
+
+wait_for "the window to have the keyboard focus" 10 has_focus
+xdotool key Down
+first_line() { ink first-file "$px" $((py + first_y)) "$pw" "$line"; }
+wait_shot first-file "the first file's first line (y $first_y to $((first_y + line)))" first_line
+check "the first arrow press shows the first file: ink in its first line (y $first_y to $((first_y + line)))" first_line
+check "nothing printed between the header rule and the first line" \
+  only first-file "$px" $((py + rule_y + thick + slack)) "$pw" $((first_y - rule_y - 2 * thick - 2 * slack)) '#FFFFFF' '#808080'
+check "the second line of the file below the first" ink first-file $((px + pw * 2 / 5)) $((py + first_y + line)) $((pw / 3)) "$line"
+check "the rules still show through the printed line" rule_at first-file $((px + $(dev "${rules_x%% *}"))) $((py + first_y)) "$line"
+
+if [ "$setup" != desktop ]; then
+  xdotool key alt+F4
+  ended
+  check "closing the window ends the program with status 0 (got $status)" eq "$status" 0
+  echo "screenshots: $scratch"
+  [ "$failures" -eq 0 ] || { echo "$failures check(s) failed; the program said:" >&2; cat "$scratch/program.log" >&2; exit 1; }
+  exit 0
+fi
+
+# ---------------------------------------------------------------- the frame and its hints
 props=$(xprop -id "$window")
 check "title is '  Valmoren table'" grep -q -F '_NET_WM_NAME(UTF8_STRING) = "  Valmoren table"' <<<"$props"
+check "the window class is the desktop entry's, org.valmoren.table" grep -q -F 'WM_CLASS(STRING) = "valmoren-table", "org.valmoren.table"' <<<"$props"
 check "no task-bar button (_NET_WM_STATE_SKIP_TASKBAR)" grep -q '_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_SKIP_TASKBAR' <<<"$props"
 check "fixed size: minimum 1235 by 633" grep -q 'program specified minimum size: 1235 by 633' <<<"$props"
 check "fixed size: maximum 1235 by 633" grep -q 'program specified maximum size: 1235 by 633' <<<"$props"
+check "Motif hints: move and close only, a border, a title and a menu (0x24, 0x1a)" \
+  grep -q -F '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0' <<<"$props"
 actions=$(grep '_NET_WM_ALLOWED_ACTIONS' <<<"$props" || true)
+echo "allowed actions: ${actions#*= }"
 check "the window manager allows closing" grep -q '_NET_WM_ACTION_CLOSE' <<<"$actions"
-check "no maximise" bash -c '! grep -q MAXIMIZE <<<"$1"' _ "$actions"
-check "no minimise" bash -c '! grep -q MINIMIZE <<<"$1"' _ "$actions"
-check "the globe icon at 16 and 32 pixels" bash -c 'grep -q "Icon (16 x 16)" <<<"$1" && grep -q "Icon (32 x 32)" <<<"$1"' _ \
-  "$(xprop -id "$window" _NET_WM_ICON)"
-check "the window has the keyboard focus" [ "$(xdotool getwindowfocus)" = "$window" ]
+check "no resize" not grep -q '_NET_WM_ACTION_RESIZE' <<<"$actions"
+check "no maximise" not grep -q MAXIMIZE <<<"$actions"
+check "no minimise" not grep -q MINIMIZE <<<"$actions"
+icons=$(xprop -id "$window" _NET_WM_ICON)
+check "the globe icon at 16 and 32 pixels" eval 'grep -q "Icon (16 x 16)" <<<"$icons" && grep -q "Icon (32 x 32)" <<<"$icons"' >/dev/null
+check "the window has the keyboard focus" eq "$(xdotool getwindowfocus)" "$window"
 
-# Picture1's inner area, where the header's coordinates start.
-px=$((ox + 281)) py=$((oy + 65))
-shot start
-check "panel border at x = 280" only '#000000' < <(colours start $((ox + 280)) $((oy + 100)) 1 400)
-check "the frame around the panel at x = 275" only '#000000' < <(colours start $((ox + 275)) $((oy + 100)) 1 400)
-for x in 160 256 352 448 616 768; do
-  check "grey rule at x = $x, above the header rule" only '#808080' < <(colours start $((px + x)) "$py" 1 80)
-  check "grey rule at x = $x, down to the bottom edge" only '#808080' < <(colours start $((px + x)) $((py + 81)) 1 390)
-  check "the rule at x = $x is one pixel wide" only '#FFFFFF' < <(colours start $((px + x + 1)) $((py + 85)) 1 380)
-done
-check "header rule at y = 80 across the panel" only '#000000' < <(colours start "$px" $((py + 80)) 919 1)
-check "nothing printed before a file is chosen" only '#FFFFFF' '#808080' < <(colours start "$px" $((py + 81)) 919 390)
-check "light-yellow クリア button" only '#FFFFC0' < <(colours start $((ox + 88 + 6)) $((oy + 560 + 6)) 10 4)
-check "light-yellow 終 了 button" only '#FFFFC0' < <(colours start $((ox + 1096 + 6)) $((oy + 560 + 6)) 10 4)
+check "light-yellow クリア button" only start $((ox + clear_left + 6)) $((oy + clear_top + 6)) 10 4 '#FFFFC0'
+check "light-yellow 終 了 button" only start $((ox + exit_left + 6)) $((oy + exit_top + 6)) 10 4 '#FFFFC0'
 
-xdotool key Down
-shot first-file
-check "the first arrow press shows the first file: ink in its first line (y 105 to 125)" has_ink < <(colours first-file "$px" $((py + 105)) 919 21)
-check "nothing printed between the header rule and the first line" only '#FFFFFF' '#808080' < <(colours first-file "$px" $((py + 81)) 919 24)
-check "the second line of the file below the first" has_ink < <(colours first-file $((px + 380)) $((py + 126)) 300 21)
-check "the rules still show through the printed line" only '#808080' < <(colours first-file $((px + 160)) $((py + 105)) 1 21)
-
-xdotool mousemove $((ox + 1096 + 48)) $((oy + 560 + 20))
+xdotool mousemove $((ox + exit_x)) $((oy + exit_y))
 tip=$(window_of_type TOOLTIP) || tip=''
-check "hovering over 終 了 shows a tooltip" [ -n "$tip" ]
+check "hovering over 終 了 shows a tooltip" not eq "$tip" ''
 shot tooltip
 
-xdotool mousemove $((ox + 88 + 48)) $((oy + 560 + 20)) click 1
-shot cleared
-check "クリア leaves nothing below the header" only '#FFFFFF' '#808080' < <(colours cleared "$px" $((py + 81)) 919 390)
-convert "$scratch/start.png" -crop "919x80+$px+$py" +repage "$scratch/header-before.png"
-convert "$scratch/cleared.png" -crop "919x80+$px+$py" +repage "$scratch/header-after.png"
-check "クリア leaves the header as it was" [ "$(compare -metric AE "$scratch/header-before.png" "$scratch/header-after.png" null: 2>&1)" = 0 ]
+xdotool mousemove $((ox + clear_x)) $((oy + clear_y)) click 1
+blank() { only cleared "$px" $((py + rule_y + 1)) "$pw" $((ph - rule_y - 2)) '#FFFFFF' '#808080' 2>/dev/null; }
+wait_shot cleared "クリア to clear the panel" blank
+check "クリア leaves nothing below the header" only cleared "$px" $((py + rule_y + 1)) "$pw" $((ph - rule_y - 2)) '#FFFFFF' '#808080'
+convert "$scratch/start.png" -crop "${pw}x$rule_y+$px+$py" +repage "$scratch/header-before.png"
+convert "$scratch/cleared.png" -crop "${pw}x$rule_y+$px+$py" +repage "$scratch/header-after.png"
+difference=$(compare -metric AE "$scratch/header-before.png" "$scratch/header-after.png" null: 2>&1)
+check "クリア leaves the header as it was ($difference pixels differ)" eq "$difference" 0
 
-xdotool mousemove $((ox + 1096 + 48)) $((oy + 560 + 20)) click 1
+# A size or a state forced from outside does not stick.
+client_size() { xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+state_has() { xprop -id "$window" _NET_WM_STATE | grep "_NET_WM_STATE_$1"; } >/dev/null
+fixed_again() { eq "$(client_size)" 1235x633 && not state_has FULLSCREEN && not state_has MAXIMIZED; }
+# Seen to change first, so that a check after a request the window manager never carried out
+# cannot pass by itself; a size refused outright counts as not sticking too.
+changed_or_refused() { not eq "$(client_size)" 1235x633 || state_has FULLSCREEN || fixed_again; }
+frame_on_screen() {
+  local info x y
+  info=$(xwininfo -id "$window")
+  x=$(( $(awk '/Absolute upper-left X/ {print $4}' <<<"$info") - frame_l ))
+  y=$(( $(awk '/Absolute upper-left Y/ {print $4}' <<<"$info") - frame_t ))
+  inside "$x" "$area_x" $((area_x + area_w - fw)) && inside "$y" "$area_y" $((area_y + area_h - fh))
+}
+frame_place() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print "client at " x "," y}'; }
+for how in "xdotool windowsize $window 1400 800" "wmctrl -i -r $window -b add,fullscreen" \
+           "wmctrl -i -r $window -b add,maximized_vert,maximized_horz" "xdotool windowactivate --sync $window key alt+F11"; do
+  $how
+  wait_for "the window to take the request ($how)" 10 changed_or_refused
+  wait_for "the window to come back to 1235x633 after $how" 10 fixed_again
+  check "after '$how' the window is 1235x633 again, not full screen (got $(client_size), $(xprop -id "$window" _NET_WM_STATE | sed 's/.*= //'))" fixed_again
+  wait_for "the frame to be on the screen after $how" 10 frame_on_screen
+  check "and its frame is on the screen ($(frame_place))" frame_on_screen
+done
+info=$(xwininfo -id "$window")
+ox=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+oy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+xdotool mousemove $((ox + exit_x)) $((oy + exit_y)) click 1
 ended
-check "終 了 ends the program with status 0 (got $status)" [ "$status" = 0 ]
+check "終 了 ends the program with status 0 (got $status)" eq "$status" 0
 
 # ---------------------------------------------------------------- the close box
 start "$scratch/work"
 window=$(window_of_type NORMAL) || fail "the window did not appear again"
-sleep 0.5
 xdotool windowactivate --sync "$window" key alt+F4
 ended
-check "closing the window ends the program with status 0 (got $status)" [ "$status" = 0 ]
+check "closing the window ends the program with status 0 (got $status)" eq "$status" 0
 
 # ---------------------------------------------------------------- a file gone after listing
 start "$scratch/work"
 window=$(window_of_type NORMAL) || fail "the window did not appear again"
-sleep 0.5
+wait_for "the window to have the keyboard focus" 10 has_focus
 rm "$scratch/work/Valmoren/2-ヘリウム"
 xdotool key Down Down
 box=$(window_of_type DIALOG) || box=''
-check "a file deleted after listing shows the failure message" [ -n "$box" ]
+check "a file deleted after listing shows the failure message" not eq "$box" ""
 shot failure
 if [ -n "$box" ]; then
   xdotool windowactivate --sync "$box" key Return
@@ -216,7 +341,7 @@ check "after the failure message the program ends with a non-zero status (got $s
 # ---------------------------------------------------------------- no data folder
 start "$scratch/empty"
 box=$(window_of_type DIALOG) || box=''
-check "a missing data folder shows the failure message" [ -n "$box" ]
+check "a missing data folder shows the failure message" not eq "$box" ""
 check "with the data folder missing the window is never shown" not main_window_shown
 shot missing-folder
 if [ -n "$box" ]; then
