@@ -1,6 +1,7 @@
 #include "ui/Failure.h"
 
 #include "core/Error.h"
+#include "ui/DisplayText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -22,7 +23,8 @@ QString failureText(const std::exception* failure)
                    .arg(QString::fromUtf8(failure->what()));
     else
         what = QStringLiteral("予期しないエラーが起きました");
-    return what + QStringLiteral("\n\nプログラムを終了します。");
+    // The failure's words may carry a file's name, which must not act on the sentence.
+    return displayText(what) + QStringLiteral("\n\nプログラムを終了します。");
 }
 
 std::unique_ptr<QMessageBox> makeFailureBox(const std::exception* failure, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "ui/FileList.h"
 
+#include "ui/DisplayText.h"
 #include "ui/Fonts.h"
 
 #include <QKeyEvent>
@@ -51,7 +52,7 @@ void FileList::fill()
     const QScopedValueRollback<bool> filling(m_filling, true);
     clear();
     for (const core::FileEntry& entry : entries) {
-        auto* item = new QListWidgetItem(QString::fromStdString(entry.displayName), this);
+        auto* item = new QListWidgetItem(displayText(QString::fromStdString(entry.displayName)), this);
         item->setData(kNameRole, QByteArray::fromStdString(entry.name));
     }
 }

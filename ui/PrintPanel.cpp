@@ -1,6 +1,7 @@
 #include "ui/PrintPanel.h"
 
 #include "ui/Colours.h"
+#include "ui/DisplayText.h"
 #include "ui/Fonts.h"
 
 #include <QFontMetricsF>
@@ -98,8 +99,16 @@ void PrintPanel::printLine(std::string_view text)
     m_printY += layout::kLineHeight;
     if (text.empty() || lineTop(y) >= innerSize().height())
         return; // nothing to draw, or below the bottom edge where it cannot be seen
-    m_lines.push_back({y, visiblePrefix(text, m_maxStoredUnits)});
+    m_lines.push_back({y, shownText(text)});
     m_surface->update(lineRect(y));
+}
+
+QString PrintPanel::shownText(std::string_view text) const
+{
+    QString shown = displayLine(visiblePrefix(text, m_maxStoredUnits), QFontMetricsF(font()));
+    if (shown.size() > m_maxStoredUnits) // a tab widens the line; what passes the edge is not seen
+        shown.truncate(shown.at(m_maxStoredUnits - 1).isHighSurrogate() ? m_maxStoredUnits - 1 : m_maxStoredUnits);
+    return shown;
 }
 
 QSize PrintPanel::innerSize() const

@@ -54,6 +54,8 @@ public:
 
 private:
     QRect lineRect(qint64 yTwips) const;
+    // What is drawn for a line: its visible part with controls as marks (DisplayText).
+    QString shownText(std::string_view text) const;
 
     Geometry m_geometry;
     QWidget* m_surface = nullptr;
