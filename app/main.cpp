@@ -2,6 +2,7 @@
 // the event loop. Any failure inside a handler is shown to the user, then the program
 // ends with a non-zero status; when Load fails the window is never shown. The program
 // takes no command line of its own; it reads the folder "Valmoren" in the working directory.
+#include "app/FailureReport.h"
 #include "core/Ports.h"
 #include "ui/Failure.h"
 #include "ui/Form1.h"
@@ -28,6 +29,8 @@ public:
 
     void endProgram() override { end(kSuccessStatus); }
 
+    DescriptorReserve& descriptorReserve() { return m_reserve; }
+
     // Every event reaches its handler through here, so this is where a handler's failure
     // arrives: it is shown, and the program ends.
     bool notify(QObject* receiver, QEvent* event) override
@@ -51,7 +54,7 @@ private:
         // up shows nothing more.
         if (!m_failing) {
             m_failing = true;
-            ui::showFailure(failure);
+            reportFailure(failure, m_reserve);
         }
         end(kFailureStatus);
     }
@@ -66,6 +69,7 @@ private:
 
     bool m_ending = false;
     bool m_failing = false;
+    DescriptorReserve m_reserve;
 };
 
 // Load runs before the event loop, so its failure is caught here rather than in notify.
@@ -75,10 +79,10 @@ int run(Application& application)
     try {
         form.formLoad();
     } catch (const std::exception& failure) {
-        ui::showFailure(&failure);
+        reportFailure(&failure, application.descriptorReserve());
         return kFailureStatus;
     } catch (...) {
-        ui::showFailure(nullptr);
+        reportFailure(nullptr, application.descriptorReserve());
         return kFailureStatus;
     }
     form.show();
