@@ -3,6 +3,7 @@
 // ends with a non-zero status; when Load fails the window is never shown. The program
 // takes no command line of its own; it reads the folder "Valmoren" in the working directory.
 #include "app/FailureReport.h"
+#include "app/RuntimeFolder.h"
 #include "core/Ports.h"
 #include "ui/Failure.h"
 #include "ui/Form1.h"
@@ -93,6 +94,7 @@ int run(Application& application)
 
 int main(int argc, char** argv)
 {
+    app::keepRuntimeFolderUncreated();
     app::Application application(argc, argv);
     return app::run(application);
 }

@@ -364,7 +364,7 @@ before=$(snapshot)
 if $list_check; then
   focus_list
   press Down
-  wait_ink_above 0
+  wait_ink_above "$empty_ink"
   click $clear_x $clear_y
   wait_ink_none
   grab $list_x $list_y $list_w $list_h "$scratch/list-after.png"

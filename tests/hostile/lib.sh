@@ -17,7 +17,7 @@ scratch=$(mktemp -d)
 chmod 755 "$scratch"
 work=$scratch/work
 data=$work/Valmoren
-mkdir -p "$data" "$scratch/home" "$scratch/runtime"
+mkdir -p "$data" "$scratch/home" "$scratch/runtime" "$scratch/tmp"
 chmod 700 "$scratch/runtime"
 log=$scratch/program.log
 xvfb_pid=
@@ -97,11 +97,12 @@ start_display() {
 }
 
 # Starts the program in the working folder: start_program [COMMAND PREFIX...] PROGRAM.
-# HOME and the runtime folder are the scratch's own, outside the working folder.
+# HOME, the runtime folder and the temporary folder are the scratch's own, outside the
+# working folder.
 start_program() {
   (
     cd "$work"
-    exec env HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" "$@"
+    exec env HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp" "$@"
   ) >"$log" 2>&1 &
   program_pid=$!
 }
@@ -153,6 +154,8 @@ panel_white() {
 wait_main_window() {
   wait_for "$start_deadline" "main window" main_window_mapped
   wait_for "$start_deadline" "painted window" panel_white
+  # What the panel shows with no file (its rules): the measure of "empty".
+  empty_ink=$(ink_below_header)
 }
 
 # Waits until the panel shows more ink than $1 dark pixels; fails on a message or an end.
@@ -173,7 +176,7 @@ ink_is_other() {
   [ "$ink" != "$1" ]
 }
 wait_ink_other() { wait_for "$event_deadline" "change of the panel from $1 dark pixels" ink_is_other "$1"; }
-ink_is_none() { ink=$(ink_below_header); seen="$ink dark pixels"; [ "$ink" = 0 ]; }
+ink_is_none() { ink=$(ink_below_header); seen="$ink dark pixels"; [ "$ink" = "$empty_ink" ]; }
 wait_ink_none() { wait_for "$event_deadline" "empty panel" ink_is_none; }
 
 # Memory of the program in KiB: memory_kib VmHWM|VmRSS.
