@@ -1,8 +1,8 @@
 #include "core/DataFile.h"
 
 #include "core/Error.h"
-#include "core/TextDecoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,8 +13,9 @@ namespace core {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// UTF-16 becomes at most three UTF-8 bytes per two (a pair: four per four).
+constexpr std::size_t kTextSize = 2 * DataFile::kBufferSize + kDecodeSlack;
+static_assert(kTextSize < DataFile::kMaxLineBytes, "a line within one buffer is within the bound");
 
 [[noreturn]] void failOpen(const std::string& path, const std::string& reason)
 {
@@ -24,6 +25,48 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 [[noreturn]] void failRead(const std::string& path, int errnum)
 {
     throw Error("データファイル「" + displayName(path) + "」を読み込めません（" + systemReason(errnum) + "）");
+}
+
+class FileSource : public ByteSource {
+public:
+    explicit FileSource(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~FileSource() override { ::close(m_fd); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    long read(char* buffer, std::size_t size) override { return ::read(m_fd, buffer, size); }
+
+private:
+    int m_fd = -1;
+};
+
+// A non-blocking open of an ordinary file fails with EWOULDBLOCK only while another
+// process (a file-sharing server, say) holds a lease on it. Then the file is waited for as
+// a plain open would, once it is known to be an ordinary file: it is pinned with O_PATH,
+// which breaks no lease, and opened again through that descriptor, so that nothing can
+// put a fifo in its place between the check and the blocking open.
+int openLeased(const std::string& path)
+{
+    const int pinned = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (pinned < 0)
+        return -1;
+    struct stat info {};
+    int fd = -1;
+    int errnum = EWOULDBLOCK;
+    if (fstat(pinned, &info) == 0 && S_ISREG(info.st_mode)) {
+        const std::string self = "/proc/self/fd/" + std::to_string(pinned);
+        do
+            fd = ::open(self.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        while (fd < 0 && errno == EINTR);
+        // Without /proc the lease's own reason is the one to show.
+        errnum = fd < 0 && errno != ENOENT ? errno : EWOULDBLOCK;
+    }
+    ::close(pinned);
+    errno = errnum;
+    return fd;
 }
 
 // The first CR or LF in [p, end), or end.
@@ -49,7 +92,9 @@ void DataFile::open(const std::string& path)
     close();
     // Non-blocking, so that a fifo or a device put where a data file was never hangs the
     // window; it is refused below before anything is read from it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && (errno == EWOULDBLOCK || errno == EAGAIN))
+        fd = openLeased(path);
     if (fd < 0)
         failOpen(path, systemReason(errno));
     struct stat info {};
@@ -62,53 +107,97 @@ void DataFile::open(const std::string& path)
         ::close(fd);
         failOpen(path, S_ISDIR(info.st_mode) ? systemReason(EISDIR) : "通常のファイルではありません");
     }
-    m_fd = fd;
+    // An ordinary file is read as any reader reads it: blocking where the file system makes
+    // a read wait.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    open(std::make_unique<FileSource>(fd), path);
+}
+
+void DataFile::open(std::unique_ptr<ByteSource> source, const std::string& path)
+{
+    close();
+    m_source = std::move(source);
     m_path = path;
-    if (!m_buffer)
-        m_buffer = std::make_unique<char[]>(kBufferSize);
+    if (!m_input)
+        m_input = std::make_unique<char[]>(kBufferSize);
+    m_data = m_input.get();
     m_begin = m_end = 0;
     m_eof = false;
-    m_checkedBom = false;
-    m_utf8 = false;
+    m_started = false;
     m_pendingLf = false;
+    m_encoding = {};
+    m_utf16 = Utf16Decoder();
 }
 
 void DataFile::close()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    m_source.reset();
     m_begin = m_end = 0;
     m_eof = true;
 }
 
-bool DataFile::fill()
+std::size_t DataFile::readSome(char* buffer, std::size_t size)
 {
-    if (m_eof || m_fd < 0)
-        return false;
-    m_begin = m_end = 0;
-    // Read until the buffer holds enough to recognise a byte-order mark, or the file ends.
-    while (m_end < (m_checkedBom ? 1 : kUtf8Bom.size())) {
-        const ssize_t n = ::read(m_fd, m_buffer.get() + m_end, kBufferSize - m_end);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            failRead(m_path, errno);
-        }
+    for (;;) {
+        const long n = m_source->read(buffer, size);
+        if (n > 0)
+            return std::min(static_cast<std::size_t>(n), size);
         if (n == 0) {
             m_eof = true;
+            return 0;
+        }
+        const int errnum = errno;
+        if (errnum != EINTR)
+            failRead(m_path, errnum);
+    }
+}
+
+bool DataFile::fill()
+{
+    m_begin = m_end = 0;
+    while (m_begin == m_end) {
+        if (m_eof || !m_source)
+            return false;
+        std::size_t got = 0;
+        std::size_t skip = 0;
+        if (!m_started) {
+            // The whole opening window, however short the reads: the encoding is told from
+            // it, so that it never depends on how the bytes arrive.
+            m_started = true;
+            while (got < kBufferSize && !m_eof)
+                got += readSome(m_input.get() + got, kBufferSize - got);
+            m_encoding = detectEncoding(std::string_view(m_input.get(), got), m_eof);
+            skip = m_encoding.byteOrderMark;
+            const bool bigEndian = m_encoding.encoding == Encoding::Utf16Be;
+            if (bigEndian || m_encoding.encoding == Encoding::Utf16Le) {
+                m_utf16 = Utf16Decoder(bigEndian);
+                if (!m_text)
+                    m_text = std::make_unique<char[]>(kTextSize);
+            }
+        } else {
+            got = readSome(m_input.get(), kBufferSize);
+        }
+        switch (m_encoding.encoding) {
+        case Encoding::Cp932:
+        case Encoding::Utf8:
+            m_data = m_input.get();
+            m_begin = skip;
+            m_end = got;
+            break;
+        case Encoding::Utf16Le:
+        case Encoding::Utf16Be: {
+            char* out = m_utf16.decode(std::string_view(m_input.get() + skip, got - skip), m_text.get());
+            if (m_eof)
+                out = m_utf16.finish(out);
+            m_data = m_text.get();
+            m_end = static_cast<std::size_t>(out - m_text.get());
             break;
         }
-        m_end += static_cast<std::size_t>(n);
-    }
-    if (!m_checkedBom) {
-        m_checkedBom = true;
-        if (std::string_view(m_buffer.get(), m_end).starts_with(kUtf8Bom)) {
-            m_utf8 = true;
-            m_begin = kUtf8Bom.size();
         }
     }
-    return m_begin < m_end;
+    return true;
 }
 
 bool DataFile::atEnd()
@@ -120,54 +209,79 @@ bool DataFile::atEnd()
             return false;
         // The last line ended with CR at the end of the buffer: its LF may come now.
         m_pendingLf = false;
-        if (m_buffer[m_begin] == '\n')
+        if (m_data[m_begin] == '\n')
             ++m_begin;
+    }
+}
+
+char* DataFile::decodedRoom(std::size_t inputBytes)
+{
+    const std::size_t size = kMaxUtf8PerByte * inputBytes + kDecodeSlack;
+    if (m_decodedSize < size) [[unlikely]] {
+        m_decoded = std::make_unique<char[]>(size);
+        m_decodedSize = size;
+    }
+    return m_decoded.get();
+}
+
+void DataFile::skipTerminator(std::size_t stop)
+{
+    m_begin = stop + 1;
+    if (m_data[stop] == '\r') {
+        if (m_begin < m_end)
+            m_begin += m_data[m_begin] == '\n' ? 1 : 0;
+        else
+            m_pendingLf = true;
     }
 }
 
 std::string DataFile::readLine()
 {
-    std::string raw;
-    bool spansBuffers = false;
-    const char* lineBegin = nullptr;
-    const char* lineEnd = nullptr;
-    for (;;) {
-        if (atEnd())
-            break;
-        const char* p = m_buffer.get() + m_begin;
-        const char* end = m_buffer.get() + m_end;
+    if ((m_begin == m_end || m_pendingLf) && atEnd())
+        return {};
+    // Most lines lie within the buffer: decoded straight from it, in the pass that finds
+    // their end.
+    const std::string_view rest(m_data + m_begin, m_end - m_begin);
+    char* out = decodedRoom(rest.size());
+    const LineDecoded line = m_encoding.encoding == Encoding::Cp932 ? decodeCp932Line(rest, out)
+                                                                    : decodeUtf8Line(rest, out);
+    if (line.taken == rest.size())
+        return readLongLine();
+    skipTerminator(m_begin + line.taken);
+    return std::string(out, line.out);
+}
+
+std::string DataFile::readLongLine()
+{
+    // The line goes on past the buffer, and a character may be split between two reads:
+    // its bytes are gathered first, up to the bound, and the rest is only looked through.
+    m_line.clear();
+    bool cut = false;
+    while (!atEnd()) {
+        const char* p = m_data + m_begin;
+        const char* end = m_data + m_end;
         const char* stop = findLineEnd(p, end);
+        const auto length = static_cast<std::size_t>(stop - p);
+        const std::size_t room = kMaxLineBytes - m_line.size();
+        const std::size_t kept = std::min(length, room);
+        if (m_line.capacity() < m_line.size() + kept)
+            m_line.reserve(std::min(kMaxLineBytes, std::max(2 * m_line.capacity(), m_line.size() + kept)));
+        m_line.append(p, kept);
+        cut = cut || length > room;
         if (stop == end) {
-            // The line goes on in the next buffer.
-            raw.append(p, static_cast<std::size_t>(end - p));
-            spansBuffers = true;
             m_begin = m_end;
             continue;
         }
-        if (spansBuffers) {
-            raw.append(p, static_cast<std::size_t>(stop - p));
-        } else {
-            lineBegin = p;
-            lineEnd = stop;
-        }
-        m_begin = static_cast<std::size_t>(stop - m_buffer.get()) + 1;
-        if (*stop == '\r') {
-            if (m_begin < m_end)
-                m_begin += m_buffer[m_begin] == '\n' ? 1 : 0;
-            else
-                m_pendingLf = true;
-        }
+        skipTerminator(static_cast<std::size_t>(stop - m_data));
         break;
     }
-    const std::string_view bytes = spansBuffers || !lineBegin
-        ? std::string_view(raw)
-        : std::string_view(lineBegin, static_cast<std::size_t>(lineEnd - lineBegin));
-    std::string line;
-    if (m_utf8)
-        appendValidUtf8(bytes, line);
-    else
-        appendCp932AsUtf8(bytes, line);
-    return line;
+    const bool cp932 = m_encoding.encoding == Encoding::Cp932;
+    std::string_view bytes(m_line);
+    if (cut)
+        bytes = bytes.substr(0, cp932 ? wholeCharactersCp932(bytes) : wholeCharactersUtf8(bytes));
+    char* out = decodedRoom(bytes.size());
+    char* end = cp932 ? decodeCp932(bytes, out) : decodeUtf8(bytes, out);
+    return std::string(out, end);
 }
 
 } // namespace core

@@ -34,6 +34,13 @@ std::string resolve(const std::string& name)
     throw Error("データフォルダ「" + displayName(path) + "」を読めません（" + systemReason(errnum) + "）");
 }
 
+[[noreturn]] void failEntry(const std::string& folder, std::string_view name, int errnum)
+{
+    const std::string path = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    throw Error("データファイル「" + displayName(path + std::string(name)) + "」を調べられません（"
+                + systemReason(errnum) + "）");
+}
+
 struct DirCloser {
     void operator()(DIR* dir) const { closedir(dir); }
 };
@@ -70,10 +77,21 @@ std::vector<FileEntry> DataFolder::listFiles() const
         const std::string_view name(entry->d_name);
         if (name.empty() || name.front() == '.')
             continue; // hidden, and the folder's own "." and ".."
-        // The type is that of what a link points to: a link to a file is offered, a broken
-        // link or one to a device is not. Opening a fifo or a device could block for good.
+        // The type is that of what a link points to: a link to a file is offered, a link to
+        // a device is not. Opening a fifo or a device could block for good.
         struct stat info {};
-        if (fstatat(dirfd(dir.get()), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
+        if (fstatat(dirfd(dir.get()), entry->d_name, &info, 0) != 0) {
+            const int errnum = errno;
+            // Gone since the folder was listed, or a link that leads nowhere or in a loop
+            // (a component of its target not a folder is nowhere too): nothing to offer.
+            if (errnum == ENOENT || errnum == ELOOP || errnum == ENOTDIR)
+                continue;
+            // Every entry fails so when the folder can be listed but not searched.
+            if (errnum == EACCES && faccessat(dirfd(dir.get()), ".", X_OK, AT_EACCESS) != 0)
+                failFolder(m_path, EACCES);
+            failEntry(m_path, name, errnum);
+        }
+        if (!S_ISREG(info.st_mode))
             continue;
         entries.push_back({std::string(name), displayName(name)});
     }

@@ -1,6 +1,7 @@
 // Lists the data files of one folder: ordinary files (or links to them), hidden
-// names and everything else left out, in natural order. It only reads the folder;
-// it opens no file and keeps nothing but the folder's path.
+// names and everything else left out, in natural order; an entry it cannot look at is a
+// failure, never left out silently. It only reads the folder; it opens no file and keeps
+// nothing but the folder's path.
 #pragma once
 
 #include <string>
@@ -20,7 +21,9 @@ public:
 
     const std::string& name() const { return m_name; }
 
-    // Throws core::Error when the folder is missing, not a folder or unreadable.
+    // Throws core::Error when the folder is missing, not a folder, unreadable or not
+    // searchable, or when an entry cannot be looked at (other than one that has just gone
+    // or a link that leads nowhere or in a loop).
     std::vector<FileEntry> listFiles() const;
 
 private:

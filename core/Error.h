@@ -14,7 +14,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The system's reason for errno value `errnum`, as strerror words it.
+// The system's reason for errno value `errnum`, in UTF-8: in Japanese for the common
+// failures, whatever the locale; otherwise as strerror words it in the locale's language,
+// converted from the locale's character set.
 std::string systemReason(int errnum);
 
 } // namespace core

@@ -10,6 +10,4 @@ namespace core {
 // Negative, zero or positive as `a` sorts before, with or after `b`; zero only when equal.
 int naturalCompare(std::string_view a, std::string_view b);
 
-inline bool naturalLess(std::string_view a, std::string_view b) { return naturalCompare(a, b) < 0; }
-
 } // namespace core

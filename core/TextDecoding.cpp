@@ -1,7 +1,7 @@
 #include "core/TextDecoding.h"
 
 #include <array>
-#include <cstdint>
+#include <bit>
 #include <cstring>
 #include <iconv.h>
 
@@ -10,33 +10,54 @@ namespace core {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
-// One decoded character: up to three UTF-8 bytes (CP932 maps only into the BMP).
+// One decoded character: up to three UTF-8 bytes (CP932 maps only into the BMP), stored
+// as one four-byte word so that it is copied without a loop; `length` comes last, so the
+// word's fourth byte lands where the next character then goes.
 struct Utf8Char {
-    std::uint8_t length = 0; // 0: not a character of its own
     std::array<char, 3> bytes {};
+    std::uint8_t length = 0;
 };
+static_assert(sizeof(Utf8Char) == 4);
+
+constexpr Utf8Char kReplacementChar {{'\xEF', '\xBF', '\xBD'}, 3};
+
+char* put(char* out, const Utf8Char& c)
+{
+    std::memcpy(out, &c, sizeof c);
+    return out + c.length;
+}
+
+char* putReplacement(char* out) { return put(out, kReplacementChar); }
 
 bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 bool isTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
 
 // The CP932 code page as glibc's iconv defines it, asked once for every single byte and
 // every lead and trail pair, so that decoding a line is table look-ups instead of a
-// conversion call with its error handling.
+// conversion call with its error handling. Bytes and pairs iconv does not map hold U+FFFD.
 class Cp932Table {
 public:
     Cp932Table()
     {
+        m_single.fill(kReplacementChar);
+        m_double.fill(kReplacementChar);
+        m_high.fill(kReplacementChar);
+        for (unsigned b = 0; b < 256; ++b)
+            m_trail[b] = isTrailByte(static_cast<unsigned char>(b));
         iconv_t cd = iconv_open("UTF-8", "CP932");
         if (cd == reinterpret_cast<iconv_t>(-1)) {
             // Without the converter ASCII still reads; every other byte shows as U+FFFD.
             for (unsigned b = 0; b < 0x80; ++b)
-                m_single[b] = {1, {static_cast<char>(b), 0, 0}};
+                m_single[b] = {{static_cast<char>(b), 0, 0}, 1};
             m_asciiIdentity = true;
             return;
         }
         for (unsigned b = 0; b < 256; ++b) {
-            if (!isLeadByte(static_cast<unsigned char>(b)))
+            if (isLeadByte(static_cast<unsigned char>(b)))
+                m_single[b].length = 0; // marks a lead byte
+            else
                 m_single[b] = convert(cd, static_cast<unsigned char>(b), 0, 1);
         }
         for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
@@ -49,14 +70,35 @@ public:
             }
         }
         iconv_close(cd);
+        // Every byte above ASCII with the byte after it: the character they start, so that
+        // decoding takes no branch on the kind of byte.
+        for (unsigned first = 0x80; first < 256; ++first) {
+            for (unsigned next = 0; next < 256; ++next) {
+                const auto lead = static_cast<unsigned char>(first);
+                const auto trail = static_cast<unsigned char>(next);
+                if (m_single[lead].length != 0)
+                    m_high[(first - 0x80) * 256 + next] = m_single[lead];
+                else if (isTrailByte(trail))
+                    m_high[(first - 0x80) * 256 + next] = m_double[index(lead, trail)];
+            }
+        }
         // The fast path copies ASCII runs; it is taken only if the converter agrees.
         m_asciiIdentity = true;
         for (unsigned b = 0; b < 0x80; ++b)
             m_asciiIdentity = m_asciiIdentity && decodesToItself(static_cast<char>(b));
     }
 
+    // A lead byte has length 0 here: its character is in pair().
     const Utf8Char& single(unsigned char b) const { return m_single[b]; }
     const Utf8Char& pair(unsigned char lead, unsigned char trail) const { return m_double[index(lead, trail)]; }
+    bool isTrail(unsigned char b) const { return m_trail[b]; }
+    static bool isPair(unsigned first, unsigned next)
+    {
+        return isLeadByte(static_cast<unsigned char>(first)) && isTrailByte(static_cast<unsigned char>(next));
+    }
+    // The character that a byte above ASCII followed by `next` starts; isPair() says
+    // whether it is one byte or two.
+    const Utf8Char& high(unsigned char first, unsigned char next) const { return m_high[(first - 0x80u) * 256 + next]; }
     bool asciiIdentity() const { return m_asciiIdentity; }
 
 private:
@@ -78,7 +120,7 @@ private:
         const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
         const std::size_t produced = sizeof out - outLeft;
         if (done == static_cast<std::size_t>(-1) || inLeft != 0 || produced == 0 || produced > 3)
-            return {};
+            return kReplacementChar;
         Utf8Char c;
         c.length = static_cast<std::uint8_t>(produced);
         std::memcpy(c.bytes.data(), out, produced);
@@ -93,16 +135,65 @@ private:
 
     std::array<Utf8Char, 256> m_single {};
     std::array<Utf8Char, (0x9F - 0x81 + 1 + 0xFC - 0xE0 + 1) * 256> m_double {};
+    std::array<Utf8Char, 128 * 256> m_high {};
+    std::array<bool, 256> m_trail {};
     bool m_asciiIdentity = false;
 };
 
-const Cp932Table& cp932()
+[[gnu::always_inline]] inline const Cp932Table& cp932()
 {
     static const Cp932Table table;
     return table;
 }
 
-void append(std::string& out, const Utf8Char& c) { out.append(c.bytes.data(), c.length); }
+// The bytes of `word` that need more than a copy, as a mask with the high bit of each
+// set: those that are not ASCII and, for a line, those below 0x0E (CR and LF among them).
+// The test for "below" may also flag bytes after one that truly is, never before it, so
+// the first flagged byte is exact.
+template <bool kLine>
+std::uint64_t needsCare(std::uint64_t word)
+{
+    if constexpr (kLine)
+        return (((word - 0x0E0E0E0E0E0E0E0Eu) & ~word) | word) & kHighBits;
+    else
+        return word & kHighBits;
+}
+
+// The number of bytes of a word, in memory order, before the first flagged one.
+unsigned bytesBefore(std::uint64_t mask)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<unsigned>(std::countr_zero(mask)) / 8;
+    else
+        return static_cast<unsigned>(std::countl_zero(mask)) / 8;
+}
+
+// Copies the plain ASCII at `p` eight bytes at a time, up to the first byte that needs
+// care or the last seven bytes.
+template <bool kLine>
+[[gnu::always_inline]] inline void copyAscii(const unsigned char*& pRef, const unsigned char* end, char*& outRef)
+{
+    const unsigned char* p = pRef;
+    char* out = outRef;
+    while (end - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        std::memcpy(out, &word, sizeof word);
+        const std::uint64_t mask = needsCare<kLine>(word);
+        if (mask != 0) {
+            const unsigned plain = bytesBefore(mask);
+            p += plain;
+            out += plain;
+            break;
+        }
+        p += 8;
+        out += 8;
+    }
+    pRef = p;
+    outRef = out;
+}
+
+bool isLineEnd(unsigned char c) { return c == '\n' || c == '\r'; }
 
 // Length of the valid UTF-8 sequence at the start of `s`, or of its maximal invalid
 // prefix negated (at least -1), as the Unicode standard counts replacement characters.
@@ -143,68 +234,244 @@ int utf8SequenceLength(const unsigned char* s, std::size_t left)
     return length;
 }
 
+// True when the sequence at `s` is a valid start cut off by the end of the bytes.
+bool isCutUtf8Sequence(const unsigned char* s, std::size_t left)
+{
+    const int length = utf8SequenceLength(s, left);
+    return length < 0 && static_cast<std::size_t>(-length) == left;
+}
+
+char* putUtf8(char* out, char32_t c)
+{
+    if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+template <bool kLine>
+LineDecoded cp932To(std::string_view in, char* out)
+{
+    const Cp932Table& table = cp932();
+    const auto* begin = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* p = begin;
+    const auto* end = p + in.size();
+    const bool fastAscii = table.asciiIdentity();
+    while (p < end) {
+        if (*p < 0x80) {
+            if (fastAscii) {
+                copyAscii<kLine>(p, end, out);
+                if (p == end)
+                    break;
+                if (*p >= 0x80)
+                    continue;
+            }
+            if (kLine && isLineEnd(*p))
+                break;
+            out = put(out, table.single(*p));
+            ++p;
+            continue;
+        }
+        // A run of characters above ASCII. A lead byte without its trail takes one byte:
+        // the next starts afresh. A branch, not arithmetic, on whether the pair is one
+        // character: predicted, it lets the next character be found before this one is
+        // looked up.
+        while (end - p >= 2 && *p >= 0x80) {
+            const unsigned first = p[0];
+            const unsigned next = p[1];
+            const Utf8Char c = table.high(static_cast<unsigned char>(first), static_cast<unsigned char>(next));
+            std::memcpy(out, &c, sizeof c);
+            out += c.length;
+            if (Cp932Table::isPair(first, next)) [[likely]]
+                p += 2;
+            else
+                p += 1;
+        }
+        if (end - p == 1 && *p >= 0x80) {
+            const Utf8Char& c = table.single(*p);
+            out = c.length != 0 ? put(out, c) : putReplacement(out);
+            ++p;
+        }
+    }
+    return {static_cast<std::size_t>(p - begin), out};
+}
+
+template <bool kLine>
+LineDecoded utf8To(std::string_view in, char* out)
+{
+    const auto* begin = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* p = begin;
+    const auto* end = p + in.size();
+    while (p < end) {
+        copyAscii<kLine>(p, end, out);
+        if (p == end)
+            break;
+        if (*p < 0x80) {
+            if (kLine && isLineEnd(*p))
+                break;
+            *out++ = static_cast<char>(*p++);
+            continue;
+        }
+        // A CR or LF is no continuation byte: a sequence never runs into the terminator.
+        const int length = utf8SequenceLength(p, static_cast<std::size_t>(end - p));
+        if (length > 0) {
+            std::memcpy(out, p, static_cast<std::size_t>(length));
+            out += length;
+            p += length;
+        } else {
+            out = putReplacement(out);
+            p += -length;
+        }
+    }
+    return {static_cast<std::size_t>(p - begin), out};
+}
+
 } // namespace
+
+char* decodeCp932(std::string_view in, char* out) { return cp932To<false>(in, out).out; }
+char* decodeUtf8(std::string_view in, char* out) { return utf8To<false>(in, out).out; }
+LineDecoded decodeCp932Line(std::string_view in, char* out) { return cp932To<true>(in, out); }
+LineDecoded decodeUtf8Line(std::string_view in, char* out) { return utf8To<true>(in, out); }
+
+DetectedEncoding detectEncoding(std::string_view opening, bool whole)
+{
+    if (opening.starts_with("\xEF\xBB\xBF"))
+        return {Encoding::Utf8, 3};
+    if (opening.starts_with("\xFF\xFE"))
+        return {Encoding::Utf16Le, 2};
+    if (opening.starts_with("\xFE\xFF"))
+        return {Encoding::Utf16Be, 2};
+    const auto* p = reinterpret_cast<const unsigned char*>(opening.data());
+    std::size_t left = opening.size();
+    bool multiByte = false;
+    while (left > 0) {
+        if (*p < 0x80) {
+            ++p;
+            --left;
+            continue;
+        }
+        const int length = utf8SequenceLength(p, left);
+        if (length < 0) {
+            if (!whole && isCutUtf8Sequence(p, left))
+                break; // the window ends inside a character: what it holds of it is valid
+            return {};
+        }
+        multiByte = true;
+        p += length;
+        left -= static_cast<std::size_t>(length);
+    }
+    return multiByte ? DetectedEncoding {Encoding::Utf8, 0} : DetectedEncoding {};
+}
+
+std::size_t wholeCharactersCp932(std::string_view in)
+{
+    const Cp932Table& table = cp932();
+    std::size_t k = 0;
+    while (k < in.size()) {
+        if (table.single(static_cast<unsigned char>(in[k])).length != 0) {
+            ++k;
+        } else if (k + 1 == in.size()) {
+            return k; // a lead byte whose trail was cut off
+        } else {
+            k += table.isTrail(static_cast<unsigned char>(in[k + 1])) ? 2 : 1;
+        }
+    }
+    return k;
+}
+
+std::size_t wholeCharactersUtf8(std::string_view in)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const std::size_t size = in.size();
+    // A character is at most four bytes: only a lead byte among the last three can be cut.
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+        const unsigned char c = p[size - back];
+        if (c < 0x80)
+            return size;
+        if (c >= 0xC0)
+            return isCutUtf8Sequence(p + size - back, back) ? size - back : size;
+    }
+    return size;
+}
+
+char* Utf16Decoder::decode(std::string_view in, char* out)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* end = p + in.size();
+    if (m_oddByte >= 0 && p < end) {
+        const auto first = static_cast<unsigned>(m_oddByte);
+        m_oddByte = -1;
+        const unsigned second = *p++;
+        out = unit(static_cast<std::uint16_t>(m_bigEndian ? first << 8 | second : second << 8 | first), out);
+    }
+    while (end - p >= 2) {
+        const unsigned a = p[0];
+        const unsigned b = p[1];
+        p += 2;
+        out = unit(static_cast<std::uint16_t>(m_bigEndian ? a << 8 | b : b << 8 | a), out);
+    }
+    if (p < end)
+        m_oddByte = *p;
+    return out;
+}
+
+char* Utf16Decoder::finish(char* out)
+{
+    if (m_highSurrogate != 0)
+        out = putReplacement(out);
+    if (m_oddByte >= 0)
+        out = putReplacement(out);
+    m_highSurrogate = 0;
+    m_oddByte = -1;
+    return out;
+}
+
+char* Utf16Decoder::unit(std::uint16_t u, char* out)
+{
+    const bool high = u >= 0xD800 && u <= 0xDBFF;
+    const bool low = u >= 0xDC00 && u <= 0xDFFF;
+    if (m_highSurrogate != 0) {
+        const std::uint16_t first = m_highSurrogate;
+        m_highSurrogate = 0;
+        if (low)
+            return putUtf8(out, 0x10000 + ((char32_t(first) - 0xD800) << 10) + (char32_t(u) - 0xDC00));
+        out = putReplacement(out);
+    }
+    if (high) {
+        m_highSurrogate = u;
+        return out;
+    }
+    if (low)
+        return putReplacement(out);
+    return putUtf8(out, u);
+}
 
 void appendCp932AsUtf8(std::string_view in, std::string& out)
 {
-    const Cp932Table& table = cp932();
-    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
-    const auto* end = p + in.size();
-    out.reserve(out.size() + in.size() + in.size() / 2);
-    while (p < end) {
-        if (*p < 0x80 && table.asciiIdentity()) {
-            const auto* run = p;
-            while (p < end && *p < 0x80)
-                ++p;
-            out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
-            continue;
-        }
-        if (isLeadByte(*p)) {
-            if (p + 1 < end && isTrailByte(p[1])) {
-                const Utf8Char& c = table.pair(p[0], p[1]);
-                if (c.length != 0)
-                    append(out, c);
-                else
-                    out.append(kReplacement);
-                p += 2;
-            } else {
-                // A lead byte without its trail: the next byte starts afresh.
-                out.append(kReplacement);
-                ++p;
-            }
-            continue;
-        }
-        const Utf8Char& c = table.single(*p);
-        if (c.length != 0)
-            append(out, c);
-        else
-            out.append(kReplacement);
-        ++p;
-    }
+    const std::size_t start = out.size();
+    out.resize(start + kMaxUtf8PerByte * in.size() + kDecodeSlack);
+    const char* end = decodeCp932(in, out.data() + start);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 void appendValidUtf8(std::string_view in, std::string& out)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
-    std::size_t left = in.size();
-    out.reserve(out.size() + in.size());
-    while (left > 0) {
-        const auto* run = p;
-        while (left > 0) {
-            const int length = *p < 0x80 ? 1 : utf8SequenceLength(p, left);
-            if (length < 0)
-                break;
-            p += length;
-            left -= static_cast<std::size_t>(length);
-        }
-        out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
-        if (left == 0)
-            break;
-        const int invalid = -utf8SequenceLength(p, left);
-        out.append(kReplacement);
-        p += invalid;
-        left -= static_cast<std::size_t>(invalid);
-    }
+    const std::size_t start = out.size();
+    out.resize(start + kMaxUtf8PerByte * in.size() + kDecodeSlack);
+    const char* end = decodeUtf8(in, out.data() + start);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 bool isValidUtf8(std::string_view bytes)

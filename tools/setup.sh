@@ -12,6 +12,8 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk fonts-motoya-l-maruberi
   # tests: a display, a window manager, screenshots, window inspection
   xvfb xauth icewm imagemagick x11-utils xdotool strace valgrind
+  # the failure reasons checked in Japanese locales (localedef sources, libc's messages)
+  locales libc-l10n
   # the tables' element densities
   units
   # packaging

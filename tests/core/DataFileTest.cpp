@@ -1,15 +1,22 @@
+#include "ChunkedSource.h"
 #include "TempDir.h"
 
 #include "core/DataFile.h"
 #include "core/Error.h"
+#include "core/TextDecoding.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -45,6 +52,28 @@ struct ReadCase {
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
+// The lines of `bytes` handed over in reads of the given lengths (cycled).
+Lines readInChunks(const std::string& bytes, std::vector<std::size_t> lengths)
+{
+    core::DataFile file;
+    file.open(std::make_unique<fixture::ChunkedSource>(bytes, std::move(lengths)), "table");
+    Lines lines;
+    while (!file.atEnd())
+        lines.push_back(file.readLine());
+    return lines;
+}
+
+// How the bytes of a file may arrive: all at once, a byte at a time, the first three
+// (a byte-order mark) alone, in odd pieces that split CR LF pairs and double-byte
+// characters, interrupted reads between them.
+const std::vector<std::pair<const char*, std::vector<std::size_t>>> kReadPatterns = {
+    {"one read", {}},
+    {"byte by byte", {1}},
+    {"first three bytes alone", {3, 1000000}},
+    {"pieces of two", {2}},
+    {"odd pieces", {1, 2, 3, 5, 7}},
+    {"interrupted reads", {0, 1, 0, 4}},
+};
 
 class DataFileRead : public testing::TestWithParam<ReadCase> {};
 
@@ -53,6 +82,12 @@ TEST_P(DataFileRead, GivesEachLineDecodedWithoutItsTerminator)
     fixture::TempDir dir;
     const auto path = dir.write("table", GetParam().bytes);
     EXPECT_EQ(readAll(path), GetParam().expected);
+}
+
+TEST_P(DataFileRead, GivesTheSameLinesForAnyPatternOfShortReads)
+{
+    for (const auto& [name, lengths] : kReadPatterns)
+        EXPECT_EQ(readInChunks(GetParam().bytes, lengths), GetParam().expected) << name;
 }
 
 using namespace std::string_literals;
@@ -88,10 +123,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase {"Utf8WithByteOrderMark", "\xEF\xBB\xBF水素\r\nウラン", {"水素", "ウラン"}},
         ReadCase {"OnlyAByteOrderMark", "\xEF\xBB\xBF", {}},
         ReadCase {"InvalidUtf8AfterByteOrderMark", "\xEF\xBB\xBF" "a\xC0\xAF" "b\xED\xA0\x80", {"a\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD"}},
-        ReadCase {"ByteOrderMarkLaterIsNotSpecial", "a\r\n\xEF\xBB\xBF", {"a", "\uFFFDｿ"}}),
+        ReadCase {"ByteOrderMarkLaterIsNotSpecial", "a\r\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},
+        ReadCase {"Utf8WithoutByteOrderMark", "1 水素 H\r\n2 ヘリウム\r\n", {"1 水素 H", "2 ヘリウム"}},
+        ReadCase {"Utf8WithoutMarkKeepsOtherScripts", "é ≤ 😀\n", {"é ≤ 😀"}},
+        ReadCase {"OneInvalidByteMakesItShiftJis", "é\r\n\x8B\xE0", {"ﾃｩ", "金"}},
+        ReadCase {"CutUtf8AtFileEndIsShiftJis", "\xC3", {"ﾃ"}},
+        ReadCase {"AsciiOnlyReadsTheSameEitherWay", "H 1.008\r\n", {"H 1.008"}},
+        ReadCase {"Utf16LittleEndian", "\xFF\xFE" "4\0\x34\x6C\x20\0\x0D\0\x0A\0" "a\0"s, {"4水 ", "a"}},
+        ReadCase {"Utf16BigEndian", "\xFE\xFF" "\0" "4\x6C\x34\0\x0D\0\x0A\0" "a"s, {"4水", "a"}},
+        ReadCase {"Utf16LoneCrAndLf", "\xFF\xFE" "a\0\x0D\0b\0\x0A\0c\0"s, {"a", "b", "c"}},
+        ReadCase {"Utf16SurrogatePair", "\xFF\xFE\x3C\xD8\x0D\xDF", {"\U0001F30D"}},
+        ReadCase {"Utf16UnpairedSurrogates", "\xFF\xFE\x3C\xD8" "a\0\x0D\xDF\x3C\xD8"s, {"\uFFFDa\uFFFD\uFFFD"}},
+        ReadCase {"Utf16OddLastByte", "\xFF\xFE" "a\0b"s, {"a\uFFFD"}},
+        ReadCase {"Utf16NulIsKept", "\xFF\xFE\0\0" "a\0"s, {"\0a"s}},
+        ReadCase {"OnlyAUtf16ByteOrderMark", "\xFF\xFE", {}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
-constexpr std::size_t kBuffer = 64 * 1024; // the reader's buffer size
+constexpr std::size_t kBuffer = core::DataFile::kBufferSize;
+constexpr std::size_t kBound = core::DataFile::kMaxLineBytes;
 
 TEST(DataFile, CrLfSplitAcrossBufferRefillIsOneTerminator)
 {
@@ -113,14 +162,78 @@ TEST(DataFile, LineLongerThanManyBuffersIsReturnedWhole)
 {
     fixture::TempDir dir;
     std::string longLine;
-    for (int i = 0; i < 300000; ++i)
+    while (longLine.size() + 4 <= kBound)
         longLine += "\x8E\x8E" "1 "; // 試
     const auto path = dir.write("table", longLine + "\r\nend");
     const Lines lines = readAll(path);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].size(), 300000u * 5);
+    EXPECT_EQ(lines[0].size(), longLine.size() / 4 * 5);
     EXPECT_EQ(lines[0].substr(0, 10), "試1 試1 ");
     EXPECT_EQ(lines[1], "end");
+}
+
+struct BoundCase {
+    const char* name;
+    std::string line; // the bytes of the first line, CR LF and "next" follow it
+    std::size_t keptBytes; // bytes of the line kept, the rest dropped
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+class DataFileBound : public testing::TestWithParam<BoundCase> {};
+
+// A line is kept up to the bound, whole characters only, and the next line follows as ever.
+TEST_P(DataFileBound, KeepsTheStartOfALongLineAndReadsOn)
+{
+    const BoundCase& c = GetParam();
+    const std::string bytes = c.line + "\r\nnext";
+    for (const auto& [name, lengths] : {kReadPatterns[0], kReadPatterns[4]}) {
+        const Lines lines = readInChunks(bytes, lengths);
+        ASSERT_EQ(lines.size(), 2u) << name;
+        std::string kept;
+        core::appendCp932AsUtf8(std::string_view(c.line).substr(0, c.keptBytes), kept);
+        if (c.line.starts_with("\xEF\xBB\xBF")) {
+            kept.clear();
+            core::appendValidUtf8(std::string_view(c.line).substr(3, c.keptBytes - 3), kept);
+        }
+        EXPECT_TRUE(lines[0] == kept) << name << ": " << lines[0].size() << " bytes, not " << kept.size();
+        EXPECT_EQ(lines[1], "next") << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFileBound,
+    testing::Values(
+        BoundCase {"LineAtTheBoundIsWhole", std::string(kBound, 'x'), kBound},
+        BoundCase {"LongerLineIsCutAtTheBound", std::string(3 * kBound + 5, 'y'), kBound},
+        BoundCase {"DoubleByteCharacterCutByTheBoundIsLeftOut",
+                   std::string(kBound - 1, 'x') + "\x93\x53" + "tail", kBound - 1},
+        BoundCase {"DoubleByteCharacterEndingAtTheBoundIsKept",
+                   std::string(kBound - 2, 'x') + "\x93\x53" + "tail", kBound},
+        BoundCase {"Utf8CharacterCutByTheBoundIsLeftOut",
+                   "\xEF\xBB\xBF" + std::string(kBound - 1, 'x') + "水" + "tail", 3 + kBound - 1}),
+    [](const testing::TestParamInfo<BoundCase>& info) { return info.param.name; });
+
+// Memory stays bounded however long the line: a sparse file of zeros with no line end.
+TEST(DataFile, SparseFileWithoutLineEndReadsToTheEndInBoundedMemory)
+{
+    fixture::TempDir dir;
+    const auto path = dir.path() / "sparse";
+    dir.write("sparse", "");
+    constexpr std::size_t kSize = std::size_t {1} << 30;
+    std::filesystem::resize_file(path, kSize);
+    rusage before {};
+    getrusage(RUSAGE_SELF, &before);
+    core::DataFile file;
+    file.open(path.string());
+    ASSERT_FALSE(file.atEnd());
+    const std::string line = file.readLine();
+    EXPECT_TRUE(file.atEnd());
+    rusage after {};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(line, std::string(kBound, '\0'));
+    // The line kept, its decoded copy and the buffers: a few MiB, not the file's 1 GiB.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "KiB more at the peak";
 }
 
 TEST(DataFile, ManyLinesAreAllRead)
@@ -141,7 +254,7 @@ TEST(DataFileErrors, MissingFileNamesPathAndReason)
     const std::string message = errorOf(dir.path() / "26-鉄");
     EXPECT_NE(message.find("データファイル「"), std::string::npos) << message;
     EXPECT_NE(message.find("26-鉄」を開けません"), std::string::npos) << message;
-    EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+    EXPECT_NE(message.find("（ファイルまたはフォルダがありません）"), std::string::npos) << message;
 }
 
 TEST(DataFileErrors, FolderIsRefused)
@@ -149,7 +262,7 @@ TEST(DataFileErrors, FolderIsRefused)
     fixture::TempDir dir;
     std::filesystem::create_directory(dir.path() / "sub");
     const std::string message = errorOf(dir.path() / "sub");
-    EXPECT_NE(message.find("sub」を開けません（Is a directory）"), std::string::npos) << message;
+    EXPECT_NE(message.find("sub」を開けません（フォルダです）"), std::string::npos) << message;
 }
 
 TEST(DataFileErrors, FifoIsRefusedWithoutBlocking)
@@ -189,7 +302,7 @@ TEST(DataFileErrors, UnreadableFileIsRefused)
     std::filesystem::permissions(path, std::filesystem::perms::none);
     const int result = fixture::runUnprivileged([&] {
         const std::string message = errorOf(path);
-        return message.find("secret」を開けません（Permission denied）") != std::string::npos ? 0 : 1;
+        return message.find("secret」を開けません（アクセスする権限がありません）") != std::string::npos ? 0 : 1;
     });
     EXPECT_EQ(result, 0);
 }
@@ -201,7 +314,7 @@ TEST(DataFileErrors, ReadErrorNamesFileAndReason)
     const auto link = dir.path() / "broken-disk";
     std::filesystem::create_symlink("/proc/self/mem", link);
     const std::string message = errorOf(link);
-    EXPECT_NE(message.find("broken-disk」を読み込めません（Input/output error）"), std::string::npos) << message;
+    EXPECT_NE(message.find("broken-disk」を読み込めません（入出力エラーが起きました）"), std::string::npos) << message;
 }
 
 TEST(DataFileErrors, ShiftJisPathIsShownDecoded)
@@ -225,6 +338,63 @@ TEST(DataFile, OpensAgainAfterClose)
     EXPECT_FALSE(file.atEnd());
     EXPECT_EQ(file.readLine(), "two");
     EXPECT_TRUE(file.atEnd());
+}
+
+TEST(DataFileErrors, ReadErrorLaterInTheFileNamesFileAndReason)
+{
+    // Two reads of a few bytes give the first line; the third read fails.
+    core::DataFile file;
+    file.open(std::make_unique<fixture::ChunkedSource>(std::string(kBuffer, 'x') + "\r\nnext\r\n", std::vector<std::size_t> {kBuffer / 2}, 2),
+              "/data/26-鉄");
+    ASSERT_FALSE(file.atEnd());
+    try {
+        file.readLine();
+        ADD_FAILURE() << "no error";
+    } catch (const core::Error& error) {
+        EXPECT_STREQ(error.what(), "データファイル「/data/26-鉄」を読み込めません（入出力エラーが起きました）");
+    }
+}
+
+// A process that holds a write lease on the file (as a file-sharing server may) is asked
+// to let go of it when the file is opened; the open waits for that, as a plain open does,
+// and then reads what the holder wrote before it let go.
+TEST(DataFile, FileUnderALeaseIsWaitedForAndRead)
+{
+    fixture::TempDir dir;
+    const auto path = dir.write("1-水素", "before\r\n");
+    int ready[2] = {-1, -1};
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        // The lease's break is told by SIGIO, taken here by sigwait.
+        sigset_t io;
+        sigemptyset(&io);
+        sigaddset(&io, SIGIO);
+        sigprocmask(SIG_BLOCK, &io, nullptr);
+        const int fd = ::open(path.c_str(), O_RDWR | O_APPEND);
+        char status = fd >= 0 && fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+        if (write(ready[1], &status, 1) != 1 || status != 'y')
+            _exit(1);
+        int signal = 0;
+        sigwait(&io, &signal);
+        const bool wrote = write(fd, "after\r\n", 7) == 7;
+        fcntl(fd, F_SETLEASE, F_UNLCK);
+        _exit(wrote ? 0 : 2);
+    }
+    ::close(ready[1]);
+    char status = 0;
+    ASSERT_EQ(read(ready[0], &status, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(status, 'y') << "the helper could not take a lease";
+    const std::string message = errorOf(path);
+    if (message != "(no error)")
+        kill(holder, SIGKILL); // the lease was never broken: the holder waits still
+    int exit = 0;
+    ASSERT_EQ(waitpid(holder, &exit, 0), holder);
+    EXPECT_EQ(message, "(no error)");
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0);
+    EXPECT_EQ(readAll(path), (Lines {"before", "after"}));
 }
 
 } // namespace

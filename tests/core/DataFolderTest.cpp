@@ -65,6 +65,8 @@ TEST(DataFolder, LeavesOutWhatIsNotADataFile)
     fs::create_symlink("1-水素", dir.path() / "2-link-to-file");
     fs::create_symlink("nowhere", dir.path() / "3-broken-link");
     fs::create_symlink("sub", dir.path() / "4-link-to-folder");
+    fs::create_symlink("8-loop", dir.path() / "8-loop");
+    fs::create_symlink("1-水素/inside", dir.path() / "9-link-through-a-file");
     fs::create_symlink("/dev/zero", dir.path() / "5-link-to-device");
     ASSERT_EQ(mkfifo((dir.path() / "6-fifo").c_str(), 0644), 0);
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -112,7 +114,7 @@ TEST(DataFolderErrors, MissingFolderNamesFolderAndReason)
     fixture::TempDir dir;
     fixture::WorkingDirectory cwd(dir.path());
     const std::string message = errorOf(core::DataFolder("Valmoren"));
-    EXPECT_NE(message.find("データフォルダ「" + dir.path().string() + "/Valmoren」を読めません（No such file or directory）"),
+    EXPECT_NE(message.find("データフォルダ「" + dir.path().string() + "/Valmoren」を読めません（ファイルまたはフォルダがありません）"),
               std::string::npos)
         << message;
 }
@@ -122,7 +124,7 @@ TEST(DataFolderErrors, FileInsteadOfFolder)
     fixture::TempDir dir;
     dir.write("Valmoren", "not a folder");
     const std::string message = errorOf(core::DataFolder((dir.path() / "Valmoren").string()));
-    EXPECT_NE(message.find("Valmoren」を読めません（Not a directory）"), std::string::npos) << message;
+    EXPECT_NE(message.find("Valmoren」を読めません（フォルダではありません）"), std::string::npos) << message;
 }
 
 TEST(DataFolderErrors, UnreadableFolder)
@@ -133,9 +135,38 @@ TEST(DataFolderErrors, UnreadableFolder)
     fs::permissions(dir.path() / "Valmoren", fs::perms::owner_exec);
     const int result = fixture::runUnprivileged([&] {
         const std::string message = errorOf(core::DataFolder((dir.path() / "Valmoren").string()));
-        return message.find("Valmoren」を読めません（Permission denied）") != std::string::npos ? 0 : 1;
+        return message.find("Valmoren」を読めません（アクセスする権限がありません）") != std::string::npos ? 0 : 1;
     });
     EXPECT_EQ(result, 0);
+}
+
+// The folder can be listed but not searched (r-- for a user who does not own it): every
+// entry fails to be looked at, and that is the folder's failure, not an empty list.
+TEST(DataFolderErrors, FolderListableButNotSearchable)
+{
+    fixture::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    for (const char* name : {"1-水素", "2-ヘリウム", "3-リチウム"})
+        dir.write(std::string("Valmoren/") + name, "x");
+    fs::permissions(dir.path() / "Valmoren", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int result = fixture::runUnprivileged([&] {
+        const std::string message = errorOf(core::DataFolder((dir.path() / "Valmoren").string()));
+        return message.find("データフォルダ「" + (dir.path() / "Valmoren").string() + "」を読めません（アクセスする権限がありません）")
+                == std::string::npos;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// An entry that cannot be looked at for any other reason is named with the reason.
+TEST(DataFolderErrors, EntryThatCannotBeLookedAtNamesTheFile)
+{
+    fixture::TempDir dir;
+    dir.write("1-水素", "x");
+    fs::create_symlink(std::string(300, 'n'), dir.path() / "2-name-too-long");
+    const std::string message = errorOf(core::DataFolder(dir.path().string()));
+    EXPECT_NE(message.find("データファイル「" + dir.path().string() + "/2-name-too-long」を調べられません（名前が長すぎます）"),
+              std::string::npos)
+        << message;
 }
 
 } // namespace

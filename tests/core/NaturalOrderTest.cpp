@@ -65,7 +65,7 @@ TEST(NaturalOrder, IsAStrictWeakOrderingOnHostileNames)
             name += alphabet[random() % alphabet.size()];
         names.push_back(name);
     }
-    const auto less = [](const std::string& a, const std::string& b) { return core::naturalLess(a, b); };
+    const auto less = [](const std::string& a, const std::string& b) { return core::naturalCompare(a, b) < 0; };
     for (const auto& a : names) {
         EXPECT_FALSE(less(a, a)) << a;
         for (const auto& b : names) {
@@ -84,8 +84,25 @@ TEST(NaturalOrder, IsAStrictWeakOrderingOnHostileNames)
             }
         }
     }
-    std::sort(names.begin(), names.end(), less);
-    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), less));
+}
+
+// The order written out: shuffled names must sort into exactly this.
+TEST(NaturalOrder, SortsShuffledNamesIntoTheWrittenOrder)
+{
+    const std::vector<std::string> expected = {
+        "",        "-1",     "0",       "00",   "01",     "1",      "1-01", "1-1",  "1-2",
+        "1-10",     "1-水素", "001a",    "01a",  "1a",     "2",      "2-ヘリウム", "9", "010",
+        "10",      "10-ネオン", "99",   "100",  "100-x",  "a",      "a1",   "a01b", "a1b",
+        "a2",      "a10",    "z",       "\x8B\xE0",
+    };
+    std::vector<std::string> names = expected;
+    std::mt19937 random(2024);
+    for (int round = 0; round < 20; ++round) {
+        std::shuffle(names.begin(), names.end(), random);
+        std::sort(names.begin(), names.end(),
+                  [](const std::string& a, const std::string& b) { return core::naturalCompare(a, b) < 0; });
+        ASSERT_EQ(names, expected) << "round " << round;
+    }
 }
 
 } // namespace

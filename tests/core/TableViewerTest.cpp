@@ -144,7 +144,7 @@ TEST_F(TableViewerTest, MissingFileFailsAfterTheFiveEmptyLines)
         m_viewer.onFileClick();
         FAIL() << "no failure";
     } catch (const core::Error& error) {
-        EXPECT_STREQ(error.what(), "データファイル「Valmoren/gone」を開けません（No such file or directory）");
+        EXPECT_STREQ(error.what(), "データファイル「Valmoren/gone」を開けません（ファイルまたはフォルダがありません）");
     }
     EXPECT_EQ(m_recorder.calls, concat(kHeaderSpacing, {"selectedName"}));
 }

@@ -1,0 +1,98 @@
+#include "core/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct ReasonCase {
+    const char* name;
+    int errnum;
+    const char* reason;
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
+
+// The locales a user may run the program in; the tests make them in their build folder.
+const char* const kLocales[] = {"C", "ja_JP.UTF-8", "ja_JP.eucJP", "ja_JP.SJIS"};
+
+// Sets the program's locale for one test, as the window does from the environment, and
+// puts the C locale back after it.
+class InLocale {
+public:
+    explicit InLocale(const char* name)
+    {
+        setenv("LOCPATH", VALMOREN_TEST_LOCALES, 1);
+        m_set = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~InLocale()
+    {
+        std::setlocale(LC_ALL, "C");
+        unsetenv("LOCPATH");
+    }
+    InLocale(const InLocale&) = delete;
+    InLocale& operator=(const InLocale&) = delete;
+
+    bool set() const { return m_set; }
+
+private:
+    bool m_set = false;
+};
+
+class JapaneseReason : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(JapaneseReason, IsTheSameInEveryLocale)
+{
+    for (const char* locale : kLocales) {
+        InLocale in(locale);
+        ASSERT_TRUE(in.set()) << locale << " is missing";
+        EXPECT_EQ(core::systemReason(GetParam().errnum), GetParam().reason) << locale;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JapaneseReason,
+    testing::Values(ReasonCase {"NoSuchFile", ENOENT, "ファイルまたはフォルダがありません"},
+                    ReasonCase {"PermissionDenied", EACCES, "アクセスする権限がありません"},
+                    ReasonCase {"OperationNotPermitted", EPERM, "アクセスする権限がありません"},
+                    ReasonCase {"NotAFolder", ENOTDIR, "フォルダではありません"},
+                    ReasonCase {"IsAFolder", EISDIR, "フォルダです"},
+                    ReasonCase {"InputOutputError", EIO, "入出力エラーが起きました"},
+                    ReasonCase {"TooManyLinks", ELOOP, "シンボリックリンクが多すぎるか、循環しています"},
+                    ReasonCase {"NameTooLong", ENAMETOOLONG, "名前が長すぎます"},
+                    ReasonCase {"OutOfMemory", ENOMEM, "メモリが足りません"},
+                    ReasonCase {"TooManyOpenFiles", EMFILE, "開いているファイルが多すぎます"},
+                    ReasonCase {"TooManyOpenFilesInSystem", ENFILE, "開いているファイルが多すぎます"}),
+    [](const testing::TestParamInfo<ReasonCase>& info) { return info.param.name; });
+
+struct LocaleCase {
+    const char* name;
+    const char* locale;
+    const char* reason; // what strerror says for EXDEV there, in UTF-8
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+
+class OtherReason : public testing::TestWithParam<LocaleCase> {};
+
+// Any other reason is the system's own text, readable whatever the locale's character set.
+TEST_P(OtherReason, IsTheSystemsTextInUtf8)
+{
+    InLocale in(GetParam().locale);
+    ASSERT_TRUE(in.set()) << GetParam().locale << " is missing";
+    EXPECT_EQ(core::systemReason(EXDEV), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OtherReason,
+    testing::Values(LocaleCase {"English", "C", "Invalid cross-device link"},
+                    LocaleCase {"JapaneseUtf8", "ja_JP.UTF-8", "無効なクロスデバイスリンクです"},
+                    LocaleCase {"JapaneseEucJp", "ja_JP.eucJP", "無効なクロスデバイスリンクです"},
+                    LocaleCase {"JapaneseShiftJis", "ja_JP.SJIS", "無効なクロスデバイスリンクです"}),
+    [](const testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
+
+} // namespace
