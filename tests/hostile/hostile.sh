@@ -258,7 +258,8 @@ reason_readable() {
   [[ $line == *「Valmoren/1-hydrogen」を開けません（*）* ]] || return 1
   line=${line#*（}
   line=${line%%）*}
-  [[ $line != *"?"* && $line != *$'\xEF\xBF\xBD'* && $line =~ [ぁ-んァ-ヶ一-龥] ]]
+  [[ $line != *"?"* && $line != *$'\xEF\xBF\xBD'* ]] &&
+    printf '%s' "$line" | LC_ALL=C.UTF-8 grep -qP '[\x{3041}-\x{30FF}\x{4E00}-\x{9FFF}]'
 }
 
 # Selects the one file of the folder from the keyboard.
@@ -296,7 +297,7 @@ show_file() {
   ink_before=$(ink_below_header)
   select_first
   wait_ink_above "$ink_before"
-  grab_panel "$1"
+  grab_panel_settled "$1"
 }
 
 start_display
@@ -358,13 +359,13 @@ if $list_check; then
   click $clear_x $clear_y
   wait_ink_none
   grab $list_x $list_y $list_w $list_h "$scratch/list-before.png"
+  focus_list
+  press Down
+  wait_ink_above "$empty_ink"
 fi
 eval "$after_start"
 before=$(snapshot)
 if $list_check; then
-  focus_list
-  press Down
-  wait_ink_above "$empty_ink"
   click $clear_x $clear_y
   wait_ink_none
   grab $list_x $list_y $list_w $list_h "$scratch/list-after.png"

@@ -89,7 +89,8 @@ wait_for() {
 start_display() {
   local fd number
   exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1600x900x24 -nolisten tcp -br >/dev/null 2>&1 &
+  # -noreset: a case that starts the program twice must find the display as it was.
+  Xvfb -displayfd "$fd" -screen 0 1600x900x24 -nolisten tcp -br -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   read -r -t 20 -u "$fd" number || fail "Xvfb did not start"
   exec {fd}>&-
@@ -212,6 +213,17 @@ status_is() { seen="status $status"; [ "$status" = "$1" ]; }
 
 # The panel's inner area as an image: grab_panel FILE.
 grab_panel() { grab $((panel_x + 1)) $((panel_y + 1)) $((panel_w - 2)) $((panel_h - 2)) "$1"; }
+
+# The panel once painting has settled: two grabs in a row alike. grab_panel_settled FILE
+panel_settled() {
+  grab_panel "$1.next.png"
+  if [ -f "$1" ] && same_image "$1" "$1.next.png"; then
+    return 0
+  fi
+  mv "$1.next.png" "$1"
+  return 1
+}
+grab_panel_settled() { rm -f "$1"; wait_for "$event_deadline" "settled panel" panel_settled "$1"; }
 
 # Whether two images have the same pixels; $seen tells how many differ.
 same_image() {
