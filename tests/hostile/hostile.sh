@@ -149,10 +149,16 @@ case $case_name in
     truncate -s 10G "$data/1-sparse"
     ;;
   proc-pagemap)
+    # 8 bytes for every page of the address space: 256 GiB of it, minutes of reading.
+    # The program must read on with its memory bounded; past 4 GiB it is ended.
     ln -s /proc/self/pagemap "$data/1-pagemap"
+    expect=bounded
     ;;
   line-62mib-japanese)
-    { yes '水素ヘリウムリチウムベリリウム' | tr -d '\n' | head -c $((62 * 1024 * 1024)) | iconv -f UTF-8 -t CP932; printf '\r\n'; } > "$data/1-long"
+    # Every character is two bytes in Shift-JIS (none of them a line feed), so the cut
+    # splits none.
+    unit=$(printf '水素ヘリウムリチウムベリリウム' | iconv -f UTF-8 -t CP932)
+    { yes "$unit" | tr -d '\n' | head -c $((62 * 1024 * 1024)); printf '\r\n'; } > "$data/1-long"
     ;;
   control-characters)
     # ESC, SOH, DEL and NUL look like the control pictures a UTF-8 table could hold.
@@ -260,6 +266,17 @@ reason_readable() {
   line=${line%%）*}
   [[ $line != *"?"* && $line != *$'\xEF\xBF\xBD'* ]] &&
     printf '%s' "$line" | LC_ALL=C.UTF-8 grep -qP '[\x{3041}-\x{30FF}\x{4E00}-\x{9FFF}]'
+}
+
+# Whether the program's read of the data file stands past $1 bytes ($seen: where).
+read_past() {
+  local fd pos=0
+  for fd in /proc/"$program_pid"/fd/*; do
+    [[ $(readlink "$fd" 2>/dev/null) == */pagemap ]] || continue
+    pos=$(awk '$1 == "pos:" { print $2 }' "/proc/$program_pid/fdinfo/${fd##*/}" 2>/dev/null)
+  done
+  seen="at byte ${pos:-0}"
+  [ "${pos:-0}" -gt "$1" ]
 }
 
 # Selects the one file of the folder from the keyboard.
@@ -390,6 +407,14 @@ case $expect in
     note "file shown ($ink dark pixels below the header) $(awk -v a="$clicked_at" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f s", b - a }') after the key; peak memory $((peak_kib / 1024)) MiB, start-up $((start_kib / 1024)) MiB"
     check "peak memory within start-up + $memory_growth_mib MiB" memory_within_limit
     exit_by_button
+    ;;
+  bounded)
+    wait_for "$event_deadline" "read past 4 GiB of the file" read_past $((4 * 1024 * 1024 * 1024))
+    peak_kib=$(memory_kib VmHWM)
+    note "read past 4 GiB $(awk -v a="$clicked_at" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f s", b - a }') after the key; peak memory $((peak_kib / 1024)) MiB, start-up $((start_kib / 1024)) MiB"
+    check "peak memory within start-up + $memory_growth_mib MiB" memory_within_limit
+    kill -KILL "$program_pid"
+    reap
     ;;
   message)
     wait_dialog
