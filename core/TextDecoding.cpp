@@ -9,7 +9,6 @@ namespace core {
 
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
 // One decoded character: up to three UTF-8 bytes (CP932 maps only into the BMP), stored
@@ -237,6 +236,8 @@ int utf8SequenceLength(const unsigned char* s, std::size_t left)
 // True when the sequence at `s` is a valid start cut off by the end of the bytes.
 bool isCutUtf8Sequence(const unsigned char* s, std::size_t left)
 {
+    if (s[0] < 0xC2 || s[0] > 0xF4)
+        return false; // not a lead byte at all
     const int length = utf8SequenceLength(s, left);
     return length < 0 && static_cast<std::size_t>(-length) == left;
 }

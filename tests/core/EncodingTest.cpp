@@ -41,7 +41,7 @@ Lines readBytes(const std::string& bytes)
 
 core::Encoding encodingOf(std::string_view bytes)
 {
-    return core::detectEncoding(bytes.substr(0, kWindow), bytes.size() <= kWindow).encoding;
+    return core::detectEncoding(bytes.substr(0, kWindow), bytes.size() < kWindow).encoding;
 }
 
 std::string convert(const std::string& bytes, const char* from, const char* to)
@@ -132,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase {"InvalidAfterTheWindowIsNotSeen", "水" + std::string(kWindow, 'a') + "\xFF", core::Encoding::Utf8},
         WindowCase {"MultiByteOnlyAfterTheWindowIsNotSeen", std::string(kWindow, 'a') + "水", core::Encoding::Cp932},
         WindowCase {"CutAtTheFileEndIsInvalid", "水\xE6\xB0", core::Encoding::Cp932},
+        WindowCase {"LoneContinuationByteAtTheWindowsEndIsInvalid", "水" + std::string(kWindow - 4, 'a') + "\x83", core::Encoding::Cp932},
         WindowCase {"AsciiOnly", "H 1.008\r\n", core::Encoding::Cp932}),
     [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
