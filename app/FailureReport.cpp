@@ -20,22 +20,12 @@ namespace {
 // Descriptors the message box needs at once for its fonts and icons, and to spare.
 constexpr int kDescriptorsToShow = 8;
 
-// The code set of the locale the environment asks for. Qt may have moved the program's
-// own LC_CTYPE to UTF-8, but the terminal still reads what the environment says.
-std::string environmentCodeset()
-{
-    const locale_t wanted = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (wanted == static_cast<locale_t>(nullptr))
-        return "UTF-8";
-    std::string codeset = nl_langinfo_l(CODESET, wanted);
-    freelocale(wanted);
-    return codeset;
-}
+std::string g_environmentCodeset = "UTF-8";
 
 // `utf8` in the environment's code set; what it cannot hold comes out as "?".
 std::string inEnvironmentCodeset(const QByteArray& utf8)
 {
-    const std::string codeset = environmentCodeset();
+    const std::string& codeset = g_environmentCodeset;
     if (codeset == "UTF-8" || codeset == "utf8")
         return utf8.toStdString();
     const iconv_t converter = iconv_open(codeset.c_str(), "UTF-8");
@@ -92,6 +82,12 @@ bool descriptorsLeft(int count)
 
 } // namespace
 
+void noteEnvironmentCodeset()
+{
+    if (std::setlocale(LC_ALL, "") != nullptr)
+        g_environmentCodeset = nl_langinfo(CODESET);
+}
+
 DescriptorReserve::DescriptorReserve()
 {
     for (int& fd : m_fds)
@@ -114,10 +110,11 @@ void DescriptorReserve::release()
 
 void reportFailure(const std::exception* failure, DescriptorReserve& reserve)
 {
+    // First of all, as converting the text may load a converter from a file too.
+    reserve.release();
     QString text = ui::failureText(failure);
     text.replace(QStringLiteral("\n\n"), QStringLiteral(" "));
     writeAll(inEnvironmentCodeset((QStringLiteral("valmoren-table: ") + text + QLatin1Char('\n')).toUtf8()));
-    reserve.release();
     if (descriptorsLeft(kDescriptorsToShow))
         ui::showFailure(failure);
 }

@@ -22,6 +22,11 @@ private:
     std::array<int, 16> m_fds{};
 };
 
+// Takes note of the code set of the locale the environment asks for, before Qt moves the
+// program's own LC_CTYPE to UTF-8 (it does for any other code set): the terminal still
+// reads what the environment says. To be called before the application is built.
+void noteEnvironmentCodeset();
+
 // Writes the failure to stderr, then shows the failure message when the program still
 // has the descriptors to draw it. `failure` is null for something that is not a
 // std::exception. The caller ends the program with status 1 either way.

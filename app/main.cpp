@@ -32,6 +32,9 @@ public:
 
     DescriptorReserve& descriptorReserve() { return m_reserve; }
 
+    // A handler's failure, caught where the handler was called.
+    void handlerFailed(const std::exception* failure) { fail(failure); }
+
     // Every event reaches its handler through here, so this is where a handler's failure
     // arrives: it is shown, and the program ends.
     bool notify(QObject* receiver, QEvent* event) override
@@ -77,6 +80,7 @@ private:
 int run(Application& application)
 {
     ui::Form1 form(application);
+    form.setFailureHandler([&application](const std::exception* failure) { application.handlerFailed(failure); });
     try {
         form.formLoad();
     } catch (const std::exception& failure) {
@@ -95,6 +99,7 @@ int run(Application& application)
 int main(int argc, char** argv)
 {
     app::keepRuntimeFolderUncreated();
+    app::noteEnvironmentCodeset();
     app::Application application(argc, argv);
     return app::run(application);
 }

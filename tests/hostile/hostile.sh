@@ -211,8 +211,10 @@ case $case_name in
     ;;
   descriptors-exhausted)
     printf '%s\n' "$table_line" > "$data/1-hydrogen"
-    before_action='exhaust_descriptors'
-    expect=message
+    # The file shown once before: the sanitizers' runtime looks up each type it checks
+    # the first time through a file of its own, which it could not open afterwards.
+    before_action='show_and_clear; exhaust_descriptors'
+    expect=message-or-end
     message_says='「Valmoren/1-hydrogen」を開けません'
     ;;
   locale-eucjp | locale-sjis)
@@ -279,6 +281,8 @@ read_past() {
   [ "${pos:-0}" -gt "$1" ]
 }
 
+dialog_or_end() { dialog_shown || ! alive; }
+
 # Selects the one file of the folder from the keyboard.
 select_first() {
   xdotool windowfocus --sync "$main_window"
@@ -291,6 +295,15 @@ hold_lease() {
   "$leaseholder" "$1" "$2" > "$scratch/lease.out" 2>&1 &
   lease_pid=$!
   wait_for 20 "write lease held" lease_held
+}
+
+# Shows the file, then "クリア", and gives the list the focus again.
+show_and_clear() {
+  select_first
+  wait_ink_above "$ink_before"
+  click $clear_x $clear_y
+  wait_ink_none
+  focus_list
 }
 
 # Leaves the program no file descriptor to open: its limit becomes its lowest free one.
@@ -415,6 +428,21 @@ case $expect in
     check "peak memory within start-up + $memory_growth_mib MiB" memory_within_limit
     kill -KILL "$program_pid"
     reap
+    ;;
+  message-or-end)
+    # The message box, when the descriptors freed for it suffice; else the message on
+    # stderr alone and status 1, never a box that does not answer.
+    wait_for "$event_deadline" "failure message or an end" dialog_or_end
+    if [ -n "$dialog" ]; then
+      note "failure message shown"
+      answer_failure
+    else
+      reap
+      note "ended without a message box"
+      check "ended with status 1 after the failure" status_is 1
+      check "the failure message on stderr" stderr_has_message
+    fi
+    [ -z "$message_says" ] || check "the message names what failed ($message_says)" grep -Eq "$message_says" "$log"
     ;;
   message)
     wait_dialog
