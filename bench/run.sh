@@ -14,7 +14,7 @@ quick=false
 [ "${1:-}" = --quick ] && quick=true
 
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target bench_core bench_click bench_click_once bench_bare_window bench_startup valmoren-table
+cmake --build --preset bench --target bench_core bench_click bench_click_once bench_bare_window bench_startup bench_click_memory valmoren-table
 bin=build/bench/bench
 results=build/bench/results
 rm -rf "$results"
@@ -27,6 +27,9 @@ echo "=== reading and listing"
 "$bin/bench_core" "${min_time[@]}" --benchmark_out="$results/core.json"
 echo "=== clicks through the window (offscreen)"
 "$bin/bench_click" "${min_time[@]}" --benchmark_out="$results/click.json"
+
+echo "=== peak memory of a click on each hostile file (offscreen, a process for each)"
+"$bin/bench_click_memory" | tee "$results/click-memory.md"
 
 echo "=== one click on a typical table under callgrind"
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$results/callgrind.%p" \
