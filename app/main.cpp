@@ -3,6 +3,8 @@
 // ends with a non-zero status; when Load fails the window is never shown. The program
 // takes no command line of its own; it reads the folder "Valmoren" in the working directory.
 // Without a display to show on it says so in one line and ends with status 1.
+#include "app/FailureReport.h"
+#include "app/RuntimeFolder.h"
 #include "core/Ports.h"
 #include "ui/Colours.h"
 #include "ui/Failure.h"
@@ -72,6 +74,11 @@ public:
 
     void endProgram() override { end(kSuccessStatus); }
 
+    DescriptorReserve& descriptorReserve() { return m_reserve; }
+
+    // A handler's failure, caught where the handler was called.
+    void handlerFailed(const std::exception* failure) { fail(failure); }
+
     // Every event reaches its handler through here, so this is where a handler's failure
     // arrives: it is shown, and the program ends.
     bool notify(QObject* receiver, QEvent* event) override
@@ -95,7 +102,7 @@ private:
         // up shows nothing more.
         if (!m_failing) {
             m_failing = true;
-            ui::showFailure(failure);
+            reportFailure(failure, m_reserve);
         }
         end(kFailureStatus);
     }
@@ -110,19 +117,21 @@ private:
 
     bool m_ending = false;
     bool m_failing = false;
+    DescriptorReserve m_reserve;
 };
 
 // Load runs before the event loop, so its failure is caught here rather than in notify.
 int run(Application& application)
 {
     ui::Form1 form(application);
+    form.setFailureHandler([&application](const std::exception* failure) { application.handlerFailed(failure); });
     try {
         form.load();
     } catch (const std::exception& failure) {
-        ui::showFailure(&failure);
+        reportFailure(&failure, application.descriptorReserve());
         return kFailureStatus;
     } catch (...) {
-        ui::showFailure(nullptr);
+        reportFailure(nullptr, application.descriptorReserve());
         return kFailureStatus;
     }
     form.show();
@@ -133,11 +142,13 @@ int run(Application& application)
 
 int main(int argc, char** argv)
 {
+    app::noteEnvironmentCodeset();
     const ui::Session session = ui::Session::current();
     const ui::WindowSystem windowSystem = ui::chooseWindowSystem(session);
     if (windowSystem == ui::WindowSystem::None)
         app::endForWantOfADisplay();
     ui::useWindowSystem(windowSystem);
+    app::keepRuntimeFolderUncreated();
 
     QCoreApplication::setApplicationName(QString::fromLatin1(app::kApplicationId));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kApplicationId));

@@ -46,7 +46,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s plain|faces|windows-first\n", argv[0]);
         return 2;
     }
-    const ui::Geometry geometry = ui::Geometry::ofScreen(QGuiApplication::primaryScreen());
+    const ui::Geometry geometry = ui::Geometry::ofScreen(QGuiApplication::primaryScreen(), QMargins());
     QLabel label;
     if (kind == Kind::Plain) {
         label.setText(QStringLiteral("Valmoren table"));

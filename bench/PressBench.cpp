@@ -60,7 +60,7 @@ struct Rows {
 // program's geometry that is laid out but never put on the screen.
 Rows rowsOf(const std::string& folder, bool atEnd)
 {
-    const ui::Geometry geometry = ui::Geometry::ofScreen(QGuiApplication::primaryScreen());
+    const ui::Geometry geometry = ui::Geometry::ofScreen(QGuiApplication::primaryScreen(), QMargins());
     ui::FileList list(geometry);
     list.setAttribute(Qt::WA_DontShowOnScreen);
     list.setFolder(folder);
@@ -129,7 +129,7 @@ public:
         }
         Window child = 0;
         XTranslateCoordinates(m_display, window, m_root, 0, 0, &m_origin.rx(), &m_origin.ry(), &child);
-        const ui::Geometry geometry = ui::Geometry::ofScreen(QGuiApplication::primaryScreen());
+        const ui::Geometry geometry = ui::Geometry::ofScreen(QGuiApplication::primaryScreen(), QMargins());
         watch(geometry.rect(ui::layout::kPicture1).translated(m_origin));
         waitUntilStill();
     }

@@ -16,7 +16,7 @@ quick=false
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target bench_core bench_click bench_click_once bench_bare_window bench_startup \
-  bench_press valmoren-table
+  bench_press bench_click_memory valmoren-table
 bin=build/bench/bench
 results=build/bench/results
 rm -rf "$results"
@@ -32,6 +32,9 @@ echo "=== clicks and クリア through the window (offscreen)"
   --benchmark_out="$results/click.json"
 echo "=== memory per listed file (offscreen, a process of its own)"
 "$bin/bench_click" --benchmark_filter=BM_MemoryPerFile --benchmark_out="$results/memory.json"
+
+echo "=== peak memory of a click on each hostile file (offscreen, a process for each)"
+"$bin/bench_click_memory" | tee "$results/click-memory.md"
 
 echo "=== one click on a typical table under callgrind"
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$results/callgrind.%p" \

@@ -1,6 +1,7 @@
 #include "ui/Failure.h"
 
 #include "core/Error.h"
+#include "ui/DisplayText.h"
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
 
@@ -15,18 +16,6 @@ namespace {
 
 constexpr QChar kWordJoiner(0x2060);     // no line break here
 constexpr QChar kZeroWidthSpace(0x200B); // a line may break here
-
-QString failureText(const std::exception* failure)
-{
-    QString what;
-    if (dynamic_cast<const core::Error*>(failure))
-        what = QString::fromUtf8(failure->what()); // already written for the user, in Japanese
-    else if (failure)
-        what = QStringLiteral("予期しないエラーが起きました（%1）").arg(QString::fromUtf8(failure->what()));
-    else
-        what = QStringLiteral("予期しないエラーが起きました");
-    return what + QStringLiteral("\n\nプログラムを終了します。");
-}
 
 bool breaksAfter(QChar c)
 {
@@ -61,6 +50,19 @@ QString withPhraseBreaks(const QString& text)
 }
 
 } // namespace
+
+QString failureText(const std::exception* failure)
+{
+    QString what;
+    if (dynamic_cast<const core::Error*>(failure))
+        what = QString::fromUtf8(failure->what()); // already written for the user, in Japanese
+    else if (failure)
+        what = QStringLiteral("予期しないエラーが起きました（%1）").arg(QString::fromUtf8(failure->what()));
+    else
+        what = QStringLiteral("予期しないエラーが起きました");
+    // The failure's words may carry a file's name, which must not act on the sentence.
+    return displayText(what) + QStringLiteral("\n\nプログラムを終了します。");
+}
 
 QString programTitle()
 {

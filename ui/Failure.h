@@ -13,6 +13,10 @@ namespace ui {
 // The window's title, which the failure message carries too.
 QString programTitle();
 
+// The message's words: what failed, in Japanese, then that the program ends. `failure`
+// is null for something thrown that is not a std::exception.
+QString failureText(const std::exception* failure);
+
 // Shows the failure message and waits until the user has read it. `failure` is null
 // for something thrown that is not a std::exception; a core::Error's words are shown as
 // they are, being the user's already.

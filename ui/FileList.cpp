@@ -1,5 +1,6 @@
 #include "ui/FileList.h"
 
+#include "ui/DisplayText.h"
 #include "ui/Fonts.h"
 
 #include <QHelpEvent>
@@ -64,7 +65,7 @@ void FileList::fill()
     m_names.clear();
     m_names.reserve(entries.size());
     for (core::FileEntry& entry : entries) {
-        texts.append(QString::fromStdString(entry.displayName));
+        texts.append(displayText(QString::fromStdString(entry.displayName)));
         m_names.push_back(std::move(entry.name));
     }
     addItems(texts);

@@ -163,17 +163,32 @@ void Form1::load()
 
 void Form1::file1Click()
 {
-    m_viewer.onFileClick();
+    handle(&core::TableViewer::onFileClick);
 }
 
 void Form1::command3Click()
 {
-    m_viewer.onClearClick();
+    handle(&core::TableViewer::onClearClick);
 }
 
 void Form1::command1Click()
 {
-    m_viewer.onExitClick();
+    handle(&core::TableViewer::onExitClick);
+}
+
+void Form1::handle(void (core::TableViewer::*operation)())
+{
+    if (!m_failureHandler) {
+        (m_viewer.*operation)();
+        return;
+    }
+    try {
+        (m_viewer.*operation)();
+    } catch (const std::exception& failure) {
+        m_failureHandler(&failure);
+    } catch (...) {
+        m_failureHandler(nullptr);
+    }
 }
 
 void Form1::formUnload()

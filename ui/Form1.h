@@ -7,13 +7,18 @@
 //   Click of Command1    command1Click() -> onExitClick  ("終 了")
 //   Unload of Form1      formUnload()    -> onUnload     (closeEvent: the close box)
 //
-// It catches nothing: a failure leaves the handler for the application to report.
+// A failure leaves the handler for the application to report: through the failure
+// handler when one is set, since Qt's code between the event and the slot cannot be
+// unwound (its objects would be left behind); otherwise as it is thrown.
 #pragma once
 
 #include "core/TableViewer.h"
 #include "ui/Geometry.h"
 
 #include <QWidget>
+
+#include <exception>
+#include <functional>
 
 namespace ui {
 
@@ -28,6 +33,10 @@ public:
 
     // The Load event, which the program's entry raises before it shows the window.
     void load();
+
+    // Gets each failure of a handler, null for one that is not a std::exception.
+    using FailureHandler = std::function<void(const std::exception*)>;
+    void setFailureHandler(FailureHandler handler) { m_failureHandler = std::move(handler); }
 
 private slots:
     void file1Click();
@@ -45,6 +54,7 @@ private:
     void formUnload();
     PrintPanel* createPicture1();
     FileList* createFile1();
+    void handle(void (core::TableViewer::*operation)());
 
     void restoreFixedFrame();
     void bringFrameOnScreen();
@@ -55,6 +65,7 @@ private:
     PrintPanel* m_picture1 = nullptr;
     FileList* m_file1 = nullptr;
     core::TableViewer m_viewer;
+    FailureHandler m_failureHandler;
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Colours.h"
 #include "ui/Drawing.h"
+#include "ui/DisplayText.h"
 #include "ui/Fonts.h"
 
 #include <QAccessible>
@@ -121,7 +122,7 @@ void PrintPanel::printLine(std::string_view text)
     if (text.empty() || lineTop(y) >= innerSize().height())
         return; // nothing to draw, or below the bottom edge where it cannot be seen
     const QString before = QAccessible::isActive() ? shownText() : QString();
-    m_lines.push_back({y, visiblePrefix(text, m_maxStoredUnits)});
+    m_lines.push_back({y, drawnText(text)});
     m_surface->update(lineRect(y));
     announceChange(before);
 }
@@ -137,6 +138,14 @@ void PrintPanel::announceChange(const QString& before)
     const int position = static_cast<int>(changed - before.begin());
     QAccessibleTextUpdateEvent event(this, position, before.mid(position), after.mid(position));
     QAccessible::updateAccessibility(&event);
+}
+
+QString PrintPanel::drawnText(std::string_view text) const
+{
+    QString shown = displayLine(visiblePrefix(text, m_maxStoredUnits), QFontMetricsF(font()));
+    if (shown.size() > m_maxStoredUnits) // a tab widens the line; what passes the edge is not seen
+        shown.truncate(shown.at(m_maxStoredUnits - 1).isHighSurrogate() ? m_maxStoredUnits - 1 : m_maxStoredUnits);
+    return shown;
 }
 
 QSize PrintPanel::innerSize() const

@@ -76,6 +76,8 @@ private:
     void paintLines(QPainter& painter, const QRect& exposed) const;
     // Tells screen readers what changed between `before` and what the panel shows now.
     void announceChange(const QString& before);
+    // What is drawn for a line: its visible part with controls as marks (DisplayText).
+    QString drawnText(std::string_view text) const;
 
     Geometry m_geometry;
     QWidget* m_surface = nullptr;

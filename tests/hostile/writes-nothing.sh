@@ -3,13 +3,17 @@
 # show one again, "終 了") runs under strace, and no file call in the trace opens for
 # writing, creates, removes, renames or changes anything in the working folder (where
 # the data folder is). The data files must appear in the trace as read, so that an
-# empty trace cannot pass.
+# empty trace cannot pass. With "no-runtime-dir" the session has no XDG_RUNTIME_DIR (a
+# service account, su, sudo), and nothing may be created anywhere: no mkdir, open with
+# O_CREAT, link or rename that succeeds, in any folder.
 #
-# Usage: writes-nothing.sh PROGRAM
+# Usage: writes-nothing.sh PROGRAM [no-runtime-dir]
 set -euo pipefail
 
-case_name=writes-nothing
+case_name=writes-nothing${2:+-$2}
 program=$(realpath "$1")
+no_runtime_dir=false
+[ "${2:-}" = no-runtime-dir ] && no_runtime_dir=true
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 sjis() { printf '%s' "$1" | iconv -f UTF-8 -t CP932; }
@@ -19,7 +23,9 @@ sjis() { printf '%s' "$1" | iconv -f UTF-8 -t CP932; }
 trace=$scratch/trace
 start_display
 traced=true
-start_program strace -f -y -qq -e trace=%file,ftruncate,fchmod,fchown,fallocate,fsetxattr,fremovexattr \
+runtime_env=()
+$no_runtime_dir && runtime_env=(env -u XDG_RUNTIME_DIR)
+start_program "${runtime_env[@]}" strace -f -y -qq -e trace=%file,ftruncate,fchmod,fchown,fallocate,fsetxattr,fremovexattr \
   -e signal=none -o "$trace" "$program"
 wait_main_window
 xdotool windowfocus --sync "$main_window"
@@ -27,13 +33,12 @@ ink=$(ink_below_header)
 press Down
 wait_ink_above "$ink"
 press Down
-sleep 1
+wait_ink_other "$ink"     # the second file
 click $clear_x $clear_y
-sleep 1
+wait_ink_none
 focus_list
-ink=$(ink_below_header)
 press Down
-wait_ink_above "$ink"
+wait_ink_above "$empty_ink"
 exit_by_button
 check_no_sanitizer_report
 
@@ -56,7 +61,14 @@ in_work() {
 reads=0
 open_re='^[0-9]+ +(open|openat|openat2|creat)\((AT_FDCWD|[0-9]+)?(<([^>]*)>)?,? ?"([^"]*)"(, ([A-Z0-9_|]+))?'
 change_re='^[0-9]+ +(mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|truncate|ftruncate|chmod|fchmod|fchmodat|chown|fchown|lchown|fchownat|utime|utimes|utimensat|futimesat|mknod|mknodat|setxattr|lsetxattr|fsetxattr|removexattr|lremovexattr|fremovexattr|fallocate)\('
+created_re='^[0-9]+ +(mkdir|mkdirat|link|linkat|symlink|symlinkat|rename|renameat|renameat2|mknod|mknodat)\(.*\) = 0$'
+creating_open_re='^[0-9]+ +(open|openat|openat2|creat)\(.*O_CREAT.*\) = [0-9]+'
 while IFS= read -r line; do
+  # Without a runtime folder: nothing created anywhere (a refused mkdir creates nothing).
+  if $no_runtime_dir && { [[ $line =~ $created_re ]] || [[ $line =~ $creating_open_re ]]; }; then
+    echo "$line" >> "$violations"
+    continue
+  fi
   if [[ $line =~ $open_re ]]; then
     syscall=${BASH_REMATCH[1]} dir=${BASH_REMATCH[4]} path=${BASH_REMATCH[5]} flags=${BASH_REMATCH[7]}
     [ "$syscall" = open ] && dir=  # open() is relative to the current folder
@@ -78,6 +90,9 @@ if [ -s "$violations" ]; then
   echo "writes in the working folder:" >&2
   cat "$violations" >&2
   fail "the program wrote"
+fi
+if $no_runtime_dir; then
+  grep -E '^[0-9]+ +mkdir' "$trace" | sed "s/^/[$case_name] refused, creates nothing: /" || true
 fi
 [ "$reads" -ge 3 ] || fail "the trace shows $reads reads of data files, expected 3 (was the session traced?)"
 note "no writes in $(wc -l < "$trace") traced file calls; $reads data files read"

@@ -1,0 +1,35 @@
+// The failure path's own needs: the failure message always goes to stderr too (in the
+// code set of the user's locale), and a few file descriptors are held from the start so
+// that the message box can still load its fonts when the failure was running out of
+// them. When even then the box cannot be drawn, stderr is where the message is.
+#pragma once
+
+#include <array>
+#include <exception>
+
+namespace app {
+
+class DescriptorReserve {
+public:
+    DescriptorReserve();
+    ~DescriptorReserve();
+    DescriptorReserve(const DescriptorReserve&) = delete;
+    DescriptorReserve& operator=(const DescriptorReserve&) = delete;
+
+    void release();
+
+private:
+    std::array<int, 16> m_fds{};
+};
+
+// Takes note of the code set of the locale the environment asks for, before Qt moves the
+// program's own LC_CTYPE to UTF-8 (it does for any other code set): the terminal still
+// reads what the environment says. To be called before the application is built.
+void noteEnvironmentCodeset();
+
+// Writes the failure to stderr, then shows the failure message when the program still
+// has the descriptors to draw it. `failure` is null for something that is not a
+// std::exception. The caller ends the program with status 1 either way.
+void reportFailure(const std::exception* failure, DescriptorReserve& reserve);
+
+} // namespace app
