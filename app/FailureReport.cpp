@@ -33,8 +33,8 @@ std::string inEnvironmentCodeset(const QByteArray& utf8)
         return utf8.toStdString();
     std::string out;
     char buffer[256];
-    char* in = const_cast<char*>(utf8.constData());
-    std::size_t inLeft = static_cast<std::size_t>(utf8.size());
+    auto* in = const_cast<char*>(utf8.constData());
+    auto inLeft = static_cast<std::size_t>(utf8.size());
     while (inLeft > 0) {
         char* to = buffer;
         std::size_t toLeft = sizeof buffer;

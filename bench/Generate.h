@@ -17,7 +17,7 @@
 
 namespace bench {
 
-inline constexpr std::size_t kMiB = 1024 * 1024;
+inline constexpr std::size_t kMiB = std::size_t{1024} * 1024;
 
 // UTF-8 to CP932, for building the files; the program itself never encodes.
 inline std::string toCp932(std::string_view utf8)

@@ -45,7 +45,7 @@ std::string fromLocaleCharset(std::string_view text)
 {
     std::string utf8;
     const char* charset = nl_langinfo(CODESET);
-    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    auto cd = reinterpret_cast<iconv_t>(-1);
     if (charset && *charset && std::strcmp(charset, "UTF-8") != 0)
         cd = iconv_open("UTF-8", charset);
     if (cd == reinterpret_cast<iconv_t>(-1)) {

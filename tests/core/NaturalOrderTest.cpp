@@ -55,7 +55,7 @@ TEST(NaturalOrder, IsAStrictWeakOrderingOnHostileNames)
     std::vector<std::string> names = {"", "0", "00", "000", "0a", "1", "01", "001", "1a", "01a", "a1",
                                       "a01", "a1b", "a01b", "a1a", "a", "a0", "9", "10", "010", "-",
                                       "1-", "1-1", "1-01", "1-10", "18446744073709551616", "2",
-                                      "\xFF", "\x80" "1", "1\xFF", " 1", "1 ", "\x8B\xE0" "1"};
+                                      "\xFF", "\x80\x31", "1\xFF", " 1", "1 ", "\x8B\xE0\x31"};
     std::mt19937 random(12345);
     const std::string alphabet = "0019a-\x82\xFF ";
     for (int i = 0; i < 60; ++i) {

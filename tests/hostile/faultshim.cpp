@@ -239,6 +239,7 @@ ssize_t read(int fd, void* buffer, size_t count)
 }
 
 // What read becomes in a build with _FORTIFY_SOURCE.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): glibc's own name, which the shim stands in for
 ssize_t __read_chk(int fd, void* buffer, size_t count, size_t size)
 {
     static const auto real = next<ssize_t (*)(int, void*, size_t, size_t)>("__read_chk");
@@ -246,6 +247,8 @@ ssize_t __read_chk(int fd, void* buffer, size_t count, size_t size)
     return allowed < 0 ? -1 : real(fd, buffer, static_cast<size_t>(allowed), size);
 }
 
+// `type` names a type here, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FAULTSHIM_READDIR(name, type)                                                                  \
     type* name(DIR* dir)                                                                               \
     {                                                                                                  \
@@ -261,6 +264,7 @@ ssize_t __read_chk(int fd, void* buffer, size_t count, size_t size)
         }                                                                                              \
         return real(dir);                                                                              \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 FAULTSHIM_READDIR(readdir, struct dirent)
 FAULTSHIM_READDIR(readdir64, struct dirent64)
 

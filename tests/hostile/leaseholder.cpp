@@ -4,10 +4,10 @@
 //
 // Usage: leaseholder FILE MILLISECONDS
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

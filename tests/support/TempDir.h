@@ -37,7 +37,7 @@ public:
 
     std::filesystem::path write(const std::string& name, std::string_view bytes) const
     {
-        const auto file = m_path / name;
+        auto file = m_path / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream out(file, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -68,6 +68,7 @@ Findings inkWhereNoneMayBe(const QImage& image, const ui::PrintPanel& panel, con
     const QRgb background = image.pixel(0, 0);
     const QSize inner = panel.surface().size();
     std::vector<int> rules;
+    rules.reserve(std::size(ui::layout::kColumnRules));
     for (const auto& rule : ui::layout::kColumnRules)
         rules.push_back(geometry.pixels(rule.from.x));
     const int headerRule = geometry.pixels(ui::layout::kLine8.from.y);

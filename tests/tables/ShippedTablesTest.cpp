@@ -648,6 +648,7 @@ int runTablegen(const std::vector<std::string>& args, const fs::path& output)
     std::vector<std::string> argv = {VALMOREN_TABLEGEN};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> pointers;
+    pointers.reserve(argv.size() + 1);
     for (auto& arg : argv)
         pointers.push_back(arg.data());
     pointers.push_back(nullptr);

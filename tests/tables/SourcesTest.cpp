@@ -217,7 +217,7 @@ TEST(PymatgenDensities, ReadsTheSolidsInGramsPerCubicCentimetre)
     const auto densities = readPymatgenDensities(file);
     ASSERT_EQ(densities.size(), 1u);
     EXPECT_EQ(densities.at("Sc").value.toString(), "2.985");
-    const auto wrong = dir.write("wrong.json", "{\"Sc\": {\"Density of solid\": \"2985 g/l\"}}");
+    const auto wrong = dir.write("wrong.json", R"({"Sc": {"Density of solid": "2985 g/l"}})");
     EXPECT_NE(errorOf([&] { readPymatgenDensities(wrong); }).find("Sc"), std::string::npos);
 }
 

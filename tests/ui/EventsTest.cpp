@@ -146,7 +146,7 @@ QString tooltipOver(ui::FileList& list, int row)
     const QPoint inside = list.visualItemRect(list.item(row)).center();
     QHelpEvent hover(QEvent::ToolTip, inside, list.viewport()->mapToGlobal(inside));
     QApplication::sendEvent(list.viewport(), &hover);
-    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
     return shown;
 }

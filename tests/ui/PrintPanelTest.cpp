@@ -143,7 +143,7 @@ TEST_F(PrintPanelTest, AMillionLinesTakeBoundedMemory)
 
 TEST_F(PrintPanelTest, AHugeLineKeepsOnlyWhatCanReachTheRightEdge)
 {
-    panel.printLine(std::string(10'000'000, 'x'));
+    panel.printLine(std::string(10'000'000, 'x')); // NOLINT(bugprone-string-constructor): meant to be huge
     ASSERT_EQ(Access::keptLines(panel).size(), 1u);
     const qsizetype kept = Access::keptLines(panel).front().text.size();
     EXPECT_LE(kept, 2 * panel.surface().size().width());

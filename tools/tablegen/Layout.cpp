@@ -188,7 +188,7 @@ constexpr int kUnlimited = 1000;
 std::string massText(const IsotopeRow& row, int fractionRoom)
 {
     if (row.massUncertainty.isZero()) {
-        const std::string text = withoutTrailingZeros(row.mass).toString() + (row.estimated ? "#" : "");
+        std::string text = withoutTrailingZeros(row.mass).toString() + (row.estimated ? "#" : "");
         if (cellsAfterPoint(text) > fractionRoom)
             throw Error("mass " + row.mass.toString() + " u of A = " + std::to_string(row.a) + " does not fit its column");
         return text;
@@ -200,7 +200,7 @@ std::string massText(const IsotopeRow& row, int fractionRoom)
         const Decimal uncertainty = row.massUncertainty.roundedUp(fraction);
         if (uncertainty.digits().size() > 2)
             continue; // 9.96 rounded up to 10.0: one place further left it is 10
-        const std::string text = massForm(row, fraction, uncertainty.withFractionDigits(fraction));
+        std::string text = massForm(row, fraction, uncertainty.withFractionDigits(fraction));
         if (cellsAfterPoint(text) <= fractionRoom)
             return text;
     }
@@ -268,7 +268,7 @@ std::string densityText(const ElementTable& table)
             throw Error("density " + perCm3.toString() + " g/cm^3 of a gas has fewer than four significant digits");
         perCm3 = perCm3.rounded(fraction);
     }
-    const std::string text = perCm3.toString();
+    std::string text = perCm3.toString();
     const int room = cellsOf(Column::Density).last - pointCell(Column::Density, kDensityWholeDigits) + 1
         + perCm3.integerDigits();
     if (perCm3.integerDigits() > kDensityWholeDigits || static_cast<int>(text.size()) > room)
