@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The failure path's own needs: the failure message always goes to stderr too (in the
 // code set of the user's locale), and a few file descriptors are held from the start so
 // that the message box can still load its fonts when the failure was running out of

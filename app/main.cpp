@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's entry: builds Form1, raises its Load event, shows the window and runs
 // the event loop. Any failure inside a handler is shown to the user, then the program
 // ends with a non-zero status; when Load fails the window is never shown. The program

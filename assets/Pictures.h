@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's pictures, kept in the program's Qt resources under :/valmoren/: the globe
 // icon in 16 and 32 pixels and the 32 by 32 corner picture of the dog. Linking the `assets`

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the corner picture, a small orange dog on a pale background, as XPM pixel art.
 
 The build uses the committed dog-32.xpm; run this script again only to redraw it:

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the window icon, a globe with the Americas facing the viewer, as XPM pixel art.
 
 The build uses the committed globe-32.xpm and globe-16.xpm; run this script again only to

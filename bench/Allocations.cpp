@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A translation unit of its own, so that the compiler never sees a replaced operator new
 // and the standard delete together.
 #include "Allocations.h"

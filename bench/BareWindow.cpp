@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardsticks for start-up: a bare Qt Widgets window of the program's size with one
 // label.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // クリア on folders of 84 to 100,000 files through the real window (offscreen): the Click
 // of Command3 until File1 has painted again, against listFiles alone on the same folder;
 // and the memory the window takes for each file it lists.

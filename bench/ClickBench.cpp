@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A click through the real window (offscreen): on a file of a million lines against
 // reading the same file with DataFile in the same run, with the memory the click takes
 // beyond what was in use before it; and on a typical table of 12 lines.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Peak memory of one click on each hostile file: the real window offscreen, in a process
 // of its own for every case, its start-up peak (VmHWM once the window is shown) against
 // its peak after the click has printed and painted the file. The target: the click adds

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One click on a typical table of 12 lines through the real window (offscreen), for
 // callgrind: only the click is counted, once the window is up and has shown the table
 // once (fonts loaded). Two parts are dumped: the Click handler, then the painting.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Data folders of many files for the listing, start-up and pointer benchmarks: a working
 // directory holding "Valmoren" with `count` files named as the shipped ones are
 // ("7-窒素"), made in no particular order. File z holds tables[z % tables.size()]; every

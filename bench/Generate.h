@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the large Shift-JIS files the benchmarks read, in a scratch folder removed at the end:
 // one mostly Japanese text, one laid out like the program's tables (spaces and digits).
 // The contents are deterministic, so figures from different runs read the same bytes.

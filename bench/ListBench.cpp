@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Listing the data folder: DataFolder::listFiles, natural sorting included, against a
 // plain readdir-and-stat loop over the same folder of 10,000 files.
 #include "Generate.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a user feels: from a pointer press on a name in File1 (sent through XTEST) to the
 // table painted on the screen, seen by polling the panel's pixels on the X server (MIT-SHM
 // images of its area until they differ from before the press). Under Xvfb without a window

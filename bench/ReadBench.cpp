@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a data file: DataFile line by line against, on the same bytes already in memory,
 // one bulk iconv call (the target to beat) and a memchr scan for line ends (the limit);
 // and the heap allocations DataFile makes per line, counted by replacing operator new.

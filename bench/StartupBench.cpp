@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: from starting a program to its first painted frame, for the program (on the
 // shipped folder of 84 tables and on folders of 1,000 to 100,000 files) and for the three
 // bare windows of bench_bare_window, started the same way in the same run; and listFiles

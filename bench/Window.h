@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window for the benchmarks, offscreen: Form1 loaded from a data folder in a
 // scratch working directory, and a click on its one file as File1 raises it.
 #pragma once

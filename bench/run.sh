@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the benchmarks (preset "bench", built as the package is) and runs all of them in
 # one go: reading, listing, clicks and クリア through the real window, one click under
 # callgrind, start-up and pointer presses under Xvfb. Prints each target with the ratio

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one kind of failure the core reports: a message for the user, in Japanese,
 // naming the folder or file that failed and carrying the system's reason.
 // It is thrown, never caught here; the window shows it and ends the program.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three things TableViewer acts through: the print panel, the file list and the
 // application. The window implements them; tests fake them. None of them knows
 // about the others, and none is owned by TableViewer.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each of the window's five events does, without the window: it acts only
 // through Panel, FileList and Application. It keeps no state between events and
 // catches nothing; a failure leaves through the caller.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the globe icon as PNG files for the desktop's icon theme: the 16 and 32 pixel
 // drawings as they are, enlarged by whole factors with nearest-neighbour scaling (48 from
 // the 16 pixel one, 64 and 128 from the 32 pixel one), and the 16 pixel drawing centred

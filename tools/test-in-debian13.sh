@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the whole test command (tools/test.sh) in a fresh Debian 13 "trixie" system, so that
 # the newer compilers (g++ 14, clang 19) and Qt 6.8 see the code as well as Debian 12's.
 # Run it by hand, as root:

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, then builds and runs the whole test suite: with g++, with
 # clang under the address and undefined-behaviour sanitizers (fuzzers included), and
 # the core alone as on a machine without Qt; and the optimised builds (the program as

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's colours, each given as 32-bit values that are either a plain
 // colour 0x00BBGGRR (blue, green, red bytes) or 0x800000nn, system colour number nn,
 // which is taken from the widget palette. The fixed colours (light-yellow buttons, blue

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two of Form1's kinds of control as the desktop the window comes from has them:
 // CommandButton, a push button that Enter presses as Space does (without being a
 // default button), and Picture, an image that takes the keyboard focus and shows it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What is drawn for text that comes from outside the program (a data file's line, a file
 // name, a failure message that names one): characters that would act instead of being
 // seen are turned into marks, and right-to-left letters are kept from reordering what

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's two drawn shapes: Line, a straight one-pixel rule, and Shape, a rectangle
 // outline. Both are plain child widgets, so they are placed, stacked and cut off by their
 // parent like the other controls; neither takes focus or mouse input. Also the dotted

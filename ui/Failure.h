@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message that tells the user a handler failed, naming the failure, before the
 // program ends. It only builds and shows the message; ending the program is the
 // application's part. The message is set in the window font and breaks its lines only

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // File1, the list of data files: the names a DataFolder gives, one a row, single
 // selection, in the fixed-pitch list font. It raises click() whenever the user selects
 // an entry (mouse, arrow keys, typing the start of a name), never when it fills itself.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's four font families, each followed by the free fonts that stand in for it
 // on a system without it (Debian's fonts-ipafont-gothic, fonts-noto-cjk and
 // fonts-motoya-l-maruberi), and the window's fonts built from them at the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1, the program's only window: every control at its place, and the five events
 // of the window, each forwarded to the TableViewer it owns and to nothing else:
 //

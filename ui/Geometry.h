@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns twips, the unit of every position and size of the window, into
 // pixels at the screen's logical dpi: 15 twips a pixel at 96 dpi, more pixels on a
 // denser screen. Where the window at that dpi would not fit on the screen, everything

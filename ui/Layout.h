@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where everything in the window stands, in twips (1/1440 inch): Form1's controls
 // relative to its client area, the table header's labels and rules relative to the
 // print panel's inner top-left corner. Numbers only; Geometry turns them into pixels.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which window system the program asks Qt for, decided from the session's environment
 // before Qt starts, and whether that window system can be reached at all. Qt itself
 // aborts when it finds no display; the program ends with a message instead.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture1, the white panel a data file is printed into, line after line from the top
 // in the fixed-pitch panel font, with no wrapping, no scrolling and no background behind
 // the glyphs. It keeps only the lines that can be seen, cut to what can fit across, so

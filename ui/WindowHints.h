@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window asks of the window manager beyond Qt's own API: the frame it will get,
 // a frame that cannot be resized or maximised, and no task-bar button. On X11 these are
 // written on the native window; elsewhere they do what the platform allows.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Faults on demand for the hostile tests, preloaded into the real program (LD_PRELOAD):
 // read, readdir, fstatat (and fstat, statx) and open/openat fail with a chosen errno or
 // return short, on the calls whose path contains FAULT_PATH. Each is set by a variable:

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One hostile data folder or file through the real program under its own Xvfb. It must
 # end either in the right display (ink in the panel, then "終 了" ends it with status 0)
 # or in the failure message box, the message on stderr too and status 1; never in a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holds a write lease on a file, as a file-sharing server does, until someone opens it;
 // then keeps it for a moment more before giving it up, as a server flushing its cache
 // would. Prints "leased" once the lease is held.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the hostile-input tests: a scratch working folder with "Valmoren" in it, a
 # private Xvfb, the program started in that folder, and what a user would see of it.
 # Sourced by a script that has set case_name; everything started here ends with it.

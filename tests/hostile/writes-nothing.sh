@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program writes nothing: a whole session (show a file, show the next, "クリア",
 # show one again, "終 了") runs under strace, and no file call in the trace opens for
 # writing, creates, removes, renames or changes anything in the working folder (where

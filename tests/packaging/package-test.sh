@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package, unpacks it into a scratch root and checks what a user meets:
 # the control fields, the files where the desktop looks for them, the desktop entry and
 # the AppStream metadata validated, lintian without errors, and the installed program

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures how well a text in a screenshot stands out: in a rectangle around the text, the
 // background is the commonest colour and the text the colour (of at least a few pixels) that
 // differs most from it; prints their contrast ratio as the Web Content Accessibility

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scratch folder for one test or benchmark, removed with everything in it at the end;
 // a working directory that is restored when the test is over; and a check run without
 // root's rights.

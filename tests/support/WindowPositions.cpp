@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints where the window's parts stand, in pixels of its client area, as shell
 // assignments for the GUI test scripts to `eval`: the same Geometry and layout the window
 // is built from, so the scripts never keep copies of positions.

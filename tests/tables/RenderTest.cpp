@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every shipped table drawn as the window draws it: chosen through TableViewer, read by
 // DataFile and printed by the real print panel in its real font, then painted without
 // clipping so that ink past an edge shows. No glyph may touch a column rule, the header's

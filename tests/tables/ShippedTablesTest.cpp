@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tables in Valmoren/ as a user gets them: read back from their bytes, column by
 // column, and compared with the published sources kept in data/sources and with the
 // density choices docs/tables.md explains.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is told, through Qt's accessibility interfaces in the program
 // (the AT-SPI test reads the same over the bus, with the events that tell a reader the
 // panel changed, which need a platform bridge): the panel's text as lines are printed

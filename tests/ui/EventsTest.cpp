@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five events through the real TableViewer, a real data folder in a scratch working
 // directory, and the window offscreen: what the user sees in the list and the panel.
 #include "Fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window's tests share: a scratch working directory with a data folder of
 // Shift-JIS tables, an application that records endProgram, and looking at pixels.
 #pragma once

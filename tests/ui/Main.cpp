@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The widget tests need one QApplication for the whole run. They draw offscreen unless
 // told otherwise, so they run the same with or without a display.
 #include <QApplication>

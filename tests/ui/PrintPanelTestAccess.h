@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one way tests reach inside the print panel: its print position, the lines it
 // keeps, and its printed glyphs painted without the edges' clipping, so that a test sees
 // how far the ink of a line reaches past the panel. Everything else a test observes

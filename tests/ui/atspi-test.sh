@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the real program on a virtual X display with accessibility on, on a D-Bus
 # session of its own, and walks its AT-SPI tree as a screen reader would
 # (atspi-tree.py): names, roles, the file names and the print panel's text.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reads the running program's accessibility tree over AT-SPI, as a screen reader does,
 # and checks what a listener is told: each control's name, role and description, the
 # file names in full, and the print panel's text before a file is chosen, after one is

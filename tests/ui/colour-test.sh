@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the real program under a dark colour scheme (Qt's gtk3 platform theme with GTK's
 # Adwaita:dark) and measures, from a screenshot, the contrast of every text of the window
 # against what is behind it: each must reach 4.5:1, the WCAG AA level for text.

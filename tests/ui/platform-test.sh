@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the real program where a user may start it: with no display at all, on an X display
 # that cannot be opened, under a window manager that tells it is GNOME's, natively on a
 # Wayland compositor (weston, headless) and on a Wayland session with XWayland, and checks

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the real program on a virtual X display with a window manager (icewm), as a user
 # would meet it, and checks what the screen shows: the window's size, place and hints,
 # the panel's rules and printed lines in a screenshot, the buttons, the tooltip, how the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Converts text from UTF-8 to Shift-JIS (code page 932) through glibc's iconv, for
 // whatever writes the program's data files: the tables' generator, tests and benchmarks.
 // In CP932 a character's byte count is its width in the panel's fixed-pitch font: one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A non-negative decimal number held as its digits, exactly as a source wrote it, so
 // that shifting the point and rounding never pass through binary floating point.
 // Beyond moving the point and rounding it only converts to and from scaled integers;

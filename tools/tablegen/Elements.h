@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The choices the tables make that no source makes for them: which compilation an
 // element's density is taken from, which of GNU units' density definitions is the
 // element's (the common allotrope where there are several), what that form is called in

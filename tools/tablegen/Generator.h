@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puts each element's table together from the sources and writes the data files: one
 // for every element with a natural isotopic composition, named "Z-name" in UTF-8, its
 // text in CP932 with CR LF line ends. It checks that the sources agree on which elements

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lays out one element's table as the lines of its data file: each value in the
 // character cells of the panel's fixed-pitch font that lie wholly between the rules of
 // its column, numbers aligned on their decimal point, and a short note below. It formats

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Readers for the published files the tables are made from: the AME2020 mass table,
 // NUBASE2020's states of the nuclides, the NIST SRD 144 listing of isotopic compositions,
 // the table of Japanese element names, and three compilations of element densities (GNU

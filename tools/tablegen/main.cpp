@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tablegen: writes the isotope tables of the data folder from the published sources.
 #include "tools/cp932/Cp932.h"
 #include "tools/tablegen/Error.h"
