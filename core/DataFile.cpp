@@ -69,15 +69,6 @@ int openLeased(const std::string& path)
     return fd;
 }
 
-// The first CR or LF in [p, end), or end.
-const char* findLineEnd(const char* p, const char* end)
-{
-    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-    const char* limit = lf ? lf : end;
-    const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(limit - p)));
-    return cr ? cr : limit;
-}
-
 } // namespace
 
 DataFile::DataFile() = default;
@@ -200,7 +191,7 @@ bool DataFile::fill()
     return true;
 }
 
-bool DataFile::atEnd()
+bool DataFile::atEndOfBuffer()
 {
     for (;;) {
         if (m_begin == m_end && !fill())
@@ -237,51 +228,71 @@ void DataFile::skipTerminator(std::size_t stop)
 
 std::string DataFile::readLine()
 {
-    if ((m_begin == m_end || m_pendingLf) && atEnd())
-        return {};
-    // Most lines lie within the buffer: decoded straight from it, in the pass that finds
-    // their end.
-    const std::string_view rest(m_data + m_begin, m_end - m_begin);
-    char* out = decodedRoom(rest.size());
-    const LineDecoded line = m_encoding.encoding == Encoding::Cp932 ? decodeCp932Line(rest, out)
-                                                                    : decodeUtf8Line(rest, out);
-    if (line.taken == rest.size())
-        return readLongLine();
-    skipTerminator(m_begin + line.taken);
-    return std::string(out, line.out);
+    std::string line;
+    readLine(line);
+    return line;
 }
 
-std::string DataFile::readLongLine()
+void DataFile::readLine(std::string& line)
+{
+    if (atEnd()) {
+        line.clear();
+        return;
+    }
+    // Most lines lie within the buffer: their end is found first, then their bytes are
+    // copied (ASCII) or decoded.
+    const std::string_view rest(m_data + m_begin, m_end - m_begin);
+    const LineEnd found = findLineEnd(rest);
+    if (found.length == rest.size()) {
+        readLongLine(line);
+        return;
+    }
+    decodeInto(rest.substr(0, found.length), found.ascii, line);
+    skipTerminator(m_begin + found.length);
+}
+
+void DataFile::decodeInto(std::string_view bytes, bool ascii, std::string& line)
+{
+    const bool cp932 = m_encoding.encoding == Encoding::Cp932;
+    if (ascii && (!cp932 || cp932KeepsAscii())) {
+        line.assign(bytes);
+        return;
+    }
+    char* out = decodedRoom(bytes.size());
+    char* end = cp932 ? decodeCp932(bytes, out) : decodeUtf8(bytes, out);
+    line.assign(out, static_cast<std::size_t>(end - out));
+}
+
+void DataFile::readLongLine(std::string& line)
 {
     // The line goes on past the buffer, and a character may be split between two reads:
     // its bytes are gathered first, up to the bound, and the rest is only looked through.
     m_line.clear();
     bool cut = false;
+    bool ascii = true;
     while (!atEnd()) {
-        const char* p = m_data + m_begin;
-        const char* end = m_data + m_end;
-        const char* stop = findLineEnd(p, end);
-        const auto length = static_cast<std::size_t>(stop - p);
+        const std::string_view rest(m_data + m_begin, m_end - m_begin);
+        const LineEnd found = findLineEnd(rest);
         const std::size_t room = kMaxLineBytes - m_line.size();
-        const std::size_t kept = std::min(length, room);
+        const std::size_t kept = std::min(found.length, room);
         if (m_line.capacity() < m_line.size() + kept)
             m_line.reserve(std::min(kMaxLineBytes, std::max(2 * m_line.capacity(), m_line.size() + kept)));
-        m_line.append(p, kept);
-        cut = cut || length > room;
-        if (stop == end) {
+        m_line.append(rest.data(), kept);
+        cut = cut || found.length > room;
+        ascii = ascii && found.ascii;
+        if (found.length == rest.size()) {
             m_begin = m_end;
             continue;
         }
-        skipTerminator(static_cast<std::size_t>(stop - m_data));
+        skipTerminator(m_begin + found.length);
         break;
     }
-    const bool cp932 = m_encoding.encoding == Encoding::Cp932;
     std::string_view bytes(m_line);
-    if (cut)
+    if (cut) {
+        const bool cp932 = m_encoding.encoding == Encoding::Cp932;
         bytes = bytes.substr(0, cp932 ? wholeCharactersCp932(bytes) : wholeCharactersUtf8(bytes));
-    char* out = decodedRoom(bytes.size());
-    char* end = cp932 ? decodeCp932(bytes, out) : decodeUtf8(bytes, out);
-    return std::string(out, end);
+    }
+    decodeInto(bytes, ascii, line);
 }
 
 } // namespace core

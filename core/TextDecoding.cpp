@@ -5,6 +5,10 @@
 #include <cstring>
 #include <iconv.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace core {
 
 namespace {
@@ -19,6 +23,9 @@ struct Utf8Char {
     std::uint8_t length = 0;
 };
 static_assert(sizeof(Utf8Char) == 4);
+
+// Marks in a length the characters of two bytes.
+constexpr std::uint8_t kPairFlag = 0x80;
 
 constexpr Utf8Char kReplacementChar {{'\xEF', '\xBF', '\xBD'}, 3};
 
@@ -42,7 +49,6 @@ public:
     {
         m_single.fill(kReplacementChar);
         m_double.fill(kReplacementChar);
-        m_high.fill(kReplacementChar);
         for (unsigned b = 0; b < 256; ++b)
             m_trail[b] = isTrailByte(static_cast<unsigned char>(b));
         iconv_t cd = iconv_open("UTF-8", "CP932");
@@ -51,6 +57,7 @@ public:
             for (unsigned b = 0; b < 0x80; ++b)
                 m_single[b] = {{static_cast<char>(b), 0, 0}, 1};
             m_asciiIdentity = true;
+            fillPairs();
             return;
         }
         for (unsigned b = 0; b < 256; ++b) {
@@ -69,18 +76,7 @@ public:
             }
         }
         iconv_close(cd);
-        // Every byte above ASCII with the byte after it: the character they start, so that
-        // decoding takes no branch on the kind of byte.
-        for (unsigned first = 0x80; first < 256; ++first) {
-            for (unsigned next = 0; next < 256; ++next) {
-                const auto lead = static_cast<unsigned char>(first);
-                const auto trail = static_cast<unsigned char>(next);
-                if (m_single[lead].length != 0)
-                    m_high[(first - 0x80) * 256 + next] = m_single[lead];
-                else if (isTrailByte(trail))
-                    m_high[(first - 0x80) * 256 + next] = m_double[index(lead, trail)];
-            }
-        }
+        fillPairs();
         // The fast path copies ASCII runs; it is taken only if the converter agrees.
         m_asciiIdentity = true;
         for (unsigned b = 0; b < 0x80; ++b)
@@ -91,16 +87,28 @@ public:
     const Utf8Char& single(unsigned char b) const { return m_single[b]; }
     const Utf8Char& pair(unsigned char lead, unsigned char trail) const { return m_double[index(lead, trail)]; }
     bool isTrail(unsigned char b) const { return m_trail[b]; }
-    static bool isPair(unsigned first, unsigned next)
-    {
-        return isLeadByte(static_cast<unsigned char>(first)) && isTrailByte(static_cast<unsigned char>(next));
-    }
-    // The character that a byte above ASCII followed by `next` starts; isPair() says
-    // whether it is one byte or two.
-    const Utf8Char& high(unsigned char first, unsigned char next) const { return m_high[(first - 0x80u) * 256 + next]; }
+    // The character that the two bytes at `p` make when they are a lead and a trail byte:
+    // then its length has kPairFlag added, and otherwise the length is 0.
+    const Utf8Char& pairAt(const unsigned char* p) const { return m_pairs[p[0] | p[1] << 8]; }
     bool asciiIdentity() const { return m_asciiIdentity; }
 
 private:
+    // Every lead byte with every trail byte, indexed by the two bytes as they lie in
+    // memory, so that a run of double-byte characters is decoded with one look-up and one
+    // test each. Other pairs of bytes are no character and hold no flag.
+    void fillPairs()
+    {
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                if (!isLeadByte(static_cast<unsigned char>(lead)) || !isTrailByte(static_cast<unsigned char>(trail)))
+                    continue;
+                Utf8Char c = m_double[index(lead, trail)];
+                c.length = static_cast<std::uint8_t>(c.length | kPairFlag);
+                m_pairs[lead | trail << 8] = c;
+            }
+        }
+    }
+
     static std::size_t index(unsigned lead, unsigned trail)
     {
         const unsigned row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0x9F - 0x81 + 1);
@@ -134,7 +142,7 @@ private:
 
     std::array<Utf8Char, 256> m_single {};
     std::array<Utf8Char, (0x9F - 0x81 + 1 + 0xFC - 0xE0 + 1) * 256> m_double {};
-    std::array<Utf8Char, 128 * 256> m_high {};
+    std::array<Utf8Char, 256 * 256> m_pairs {};
     std::array<bool, 256> m_trail {};
     bool m_asciiIdentity = false;
 };
@@ -145,31 +153,17 @@ private:
     return table;
 }
 
-// The bytes of `word` that need more than a copy, as a mask with the high bit of each
-// set: those that are not ASCII and, for a line, those below 0x0E (CR and LF among them).
-// The test for "below" may also flag bytes after one that truly is, never before it, so
-// the first flagged byte is exact.
-template <bool kLine>
-std::uint64_t needsCare(std::uint64_t word)
-{
-    if constexpr (kLine)
-        return (((word - 0x0E0E0E0E0E0E0E0Eu) & ~word) | word) & kHighBits;
-    else
-        return word & kHighBits;
-}
-
-// The number of bytes of a word, in memory order, before the first flagged one.
-unsigned bytesBefore(std::uint64_t mask)
+// The number of bytes of a word, in memory order, before the first one with its high bit set.
+unsigned bytesBefore(std::uint64_t highBits)
 {
     if constexpr (std::endian::native == std::endian::little)
-        return static_cast<unsigned>(std::countr_zero(mask)) / 8;
+        return static_cast<unsigned>(std::countr_zero(highBits)) / 8;
     else
-        return static_cast<unsigned>(std::countl_zero(mask)) / 8;
+        return static_cast<unsigned>(std::countl_zero(highBits)) / 8;
 }
 
-// Copies the plain ASCII at `p` eight bytes at a time, up to the first byte that needs
-// care or the last seven bytes.
-template <bool kLine>
+// Copies the ASCII at `p` eight bytes at a time, up to the first byte above ASCII or the
+// last seven bytes.
 [[gnu::always_inline]] inline void copyAscii(const unsigned char*& pRef, const unsigned char* end, char*& outRef)
 {
     const unsigned char* p = pRef;
@@ -178,9 +172,9 @@ template <bool kLine>
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
         std::memcpy(out, &word, sizeof word);
-        const std::uint64_t mask = needsCare<kLine>(word);
-        if (mask != 0) {
-            const unsigned plain = bytesBefore(mask);
+        const std::uint64_t high = word & kHighBits;
+        if (high != 0) {
+            const unsigned plain = bytesBefore(high);
             p += plain;
             out += plain;
             break;
@@ -262,70 +256,58 @@ char* putUtf8(char* out, char32_t c)
     return out;
 }
 
-template <bool kLine>
-LineDecoded cp932To(std::string_view in, char* out)
+char* cp932To(std::string_view in, char* out)
 {
     const Cp932Table& table = cp932();
-    const auto* begin = reinterpret_cast<const unsigned char*>(in.data());
-    const auto* p = begin;
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const auto* end = p + in.size();
     const bool fastAscii = table.asciiIdentity();
     while (p < end) {
         if (*p < 0x80) {
             if (fastAscii) {
-                copyAscii<kLine>(p, end, out);
-                if (p == end)
-                    break;
-                if (*p >= 0x80)
-                    continue;
+                copyAscii(p, end, out);
+                while (p < end && *p < 0x80)
+                    *out++ = static_cast<char>(*p++);
+            } else {
+                out = put(out, table.single(*p));
+                ++p;
             }
-            if (kLine && isLineEnd(*p))
-                break;
-            out = put(out, table.single(*p));
-            ++p;
             continue;
         }
-        // A run of characters above ASCII. A lead byte without its trail takes one byte:
-        // the next starts afresh. A branch, not arithmetic, on whether the pair is one
-        // character: predicted, it lets the next character be found before this one is
-        // looked up.
-        while (end - p >= 2 && *p >= 0x80) {
-            const unsigned first = p[0];
-            const unsigned next = p[1];
-            const Utf8Char c = table.high(static_cast<unsigned char>(first), static_cast<unsigned char>(next));
+        // A run of double-byte characters: each is one look-up of its two bytes, and a
+        // branch on the flag the look-up returns, which is predicted and so lets the next
+        // character's look-up start before this one's has come back.
+        while (end - p >= 2) {
+            const Utf8Char c = table.pairAt(p);
+            if ((c.length & kPairFlag) == 0)
+                break;
             std::memcpy(out, &c, sizeof c);
-            out += c.length;
-            if (Cp932Table::isPair(first, next)) [[likely]]
-                p += 2;
-            else
-                p += 1;
+            out += c.length & ~kPairFlag;
+            p += 2;
         }
-        if (end - p == 1 && *p >= 0x80) {
+        // Then one byte above ASCII alone: a half-width katakana, a byte that starts no
+        // character, or a lead byte without its trail (the next byte starts afresh).
+        if (p < end && *p >= 0x80) {
             const Utf8Char& c = table.single(*p);
             out = c.length != 0 ? put(out, c) : putReplacement(out);
             ++p;
         }
     }
-    return {static_cast<std::size_t>(p - begin), out};
+    return out;
 }
 
-template <bool kLine>
-LineDecoded utf8To(std::string_view in, char* out)
+char* utf8To(std::string_view in, char* out)
 {
-    const auto* begin = reinterpret_cast<const unsigned char*>(in.data());
-    const auto* p = begin;
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const auto* end = p + in.size();
     while (p < end) {
-        copyAscii<kLine>(p, end, out);
+        copyAscii(p, end, out);
         if (p == end)
             break;
         if (*p < 0x80) {
-            if (kLine && isLineEnd(*p))
-                break;
             *out++ = static_cast<char>(*p++);
             continue;
         }
-        // A CR or LF is no continuation byte: a sequence never runs into the terminator.
         const int length = utf8SequenceLength(p, static_cast<std::size_t>(end - p));
         if (length > 0) {
             std::memcpy(out, p, static_cast<std::size_t>(length));
@@ -336,15 +318,74 @@ LineDecoded utf8To(std::string_view in, char* out)
             p += -length;
         }
     }
-    return {static_cast<std::size_t>(p - begin), out};
+    return out;
+}
+
+// The bytes of `word` that are CR or LF, as a mask with the high bit of each set. The
+// test may also flag a byte after one that truly is, never before it, so the first
+// flagged byte is exact.
+[[maybe_unused]] std::uint64_t lineEndBits(std::uint64_t word)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    const std::uint64_t lf = word ^ (kOnes * '\n');
+    const std::uint64_t cr = word ^ (kOnes * '\r');
+    return (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighBits;
 }
 
 } // namespace
 
-char* decodeCp932(std::string_view in, char* out) { return cp932To<false>(in, out).out; }
-char* decodeUtf8(std::string_view in, char* out) { return utf8To<false>(in, out).out; }
-LineDecoded decodeCp932Line(std::string_view in, char* out) { return cp932To<true>(in, out); }
-LineDecoded decodeUtf8Line(std::string_view in, char* out) { return utf8To<true>(in, out); }
+char* decodeCp932(std::string_view in, char* out) { return cp932To(in, out); }
+char* decodeUtf8(std::string_view in, char* out) { return utf8To(in, out); }
+bool cp932KeepsAscii() { return cp932().asciiIdentity(); }
+
+LineEnd findLineEnd(std::string_view in)
+{
+    const char* begin = in.data();
+    const char* p = begin;
+    const char* end = p + in.size();
+    bool ascii = true;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    unsigned high = 0;
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+        const auto bits = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (ends != 0) {
+            const auto k = static_cast<unsigned>(std::countr_zero(ends));
+            high |= bits & ((1u << k) - 1);
+            return {static_cast<std::size_t>(p - begin) + k, high == 0};
+        }
+        high |= bits;
+        p += 16;
+    }
+    ascii = high == 0;
+#else
+    std::uint64_t high = 0;
+    while (end - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t ends = lineEndBits(word);
+        if (ends != 0) {
+            const unsigned k = bytesBefore(ends);
+            for (unsigned i = 0; i < k; ++i)
+                high |= static_cast<unsigned char>(p[i]) & 0x80u;
+            return {static_cast<std::size_t>(p - begin) + k, high == 0};
+        }
+        high |= word & kHighBits;
+        p += 8;
+    }
+    ascii = high == 0;
+#endif
+    for (; p < end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (isLineEnd(c))
+            break;
+        ascii = ascii && c < 0x80;
+    }
+    return {static_cast<std::size_t>(p - begin), ascii};
+}
 
 DetectedEncoding detectEncoding(std::string_view opening, bool whole)
 {
