@@ -239,9 +239,21 @@ void DataFile::readLine(std::string& line)
         line.clear();
         return;
     }
-    // Most lines lie within the buffer: their end is found first, then their bytes are
-    // copied (ASCII) or decoded.
+    // Most lines lie within the buffer. One that starts with a character above ASCII is
+    // most likely text: in CP932 it is decoded in the pass that finds its end. Any other
+    // is most likely ASCII: its end is found first, and it is copied or decoded after.
     const std::string_view rest(m_data + m_begin, m_end - m_begin);
+    if (m_encoding.encoding == Encoding::Cp932 && static_cast<unsigned char>(rest[0]) >= 0x80) {
+        char* out = decodedRoom(rest.size());
+        const LineDecoded decoded = decodeCp932Line(rest, out);
+        if (decoded.taken == rest.size()) {
+            readLongLine(line);
+            return;
+        }
+        line.assign(out, static_cast<std::size_t>(decoded.out - out));
+        skipTerminator(m_begin + decoded.taken);
+        return;
+    }
     const LineEnd found = findLineEnd(rest);
     if (found.length == rest.size()) {
         readLongLine(line);

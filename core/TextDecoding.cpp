@@ -24,9 +24,6 @@ struct Utf8Char {
 };
 static_assert(sizeof(Utf8Char) == 4);
 
-// Marks in a length the characters of two bytes.
-constexpr std::uint8_t kPairFlag = 0x80;
-
 constexpr Utf8Char kReplacementChar {{'\xEF', '\xBF', '\xBD'}, 3};
 
 char* put(char* out, const Utf8Char& c)
@@ -87,24 +84,22 @@ public:
     const Utf8Char& single(unsigned char b) const { return m_single[b]; }
     const Utf8Char& pair(unsigned char lead, unsigned char trail) const { return m_double[index(lead, trail)]; }
     bool isTrail(unsigned char b) const { return m_trail[b]; }
-    // The character that the two bytes at `p` make when they are a lead and a trail byte:
-    // then its length has kPairFlag added, and otherwise the length is 0.
+    // The character that the two bytes at `p` make when they are a lead and a trail byte;
+    // length 0 when they are not.
     const Utf8Char& pairAt(const unsigned char* p) const { return m_pairs[p[0] | p[1] << 8]; }
     bool asciiIdentity() const { return m_asciiIdentity; }
 
 private:
     // Every lead byte with every trail byte, indexed by the two bytes as they lie in
     // memory, so that a run of double-byte characters is decoded with one look-up and one
-    // test each. Other pairs of bytes are no character and hold no flag.
+    // test each. Other pairs of bytes are no character and have length 0.
     void fillPairs()
     {
         for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
             for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
                 if (!isLeadByte(static_cast<unsigned char>(lead)) || !isTrailByte(static_cast<unsigned char>(trail)))
                     continue;
-                Utf8Char c = m_double[index(lead, trail)];
-                c.length = static_cast<std::uint8_t>(c.length | kPairFlag);
-                m_pairs[lead | trail << 8] = c;
+                m_pairs[lead | trail << 8] = m_double[index(lead, trail)];
             }
         }
     }
@@ -153,17 +148,31 @@ private:
     return table;
 }
 
-// The number of bytes of a word, in memory order, before the first one with its high bit set.
-unsigned bytesBefore(std::uint64_t highBits)
+// The bytes of `word` that need more than a copy, as a mask with the high bit of each
+// set: those that are not ASCII and, for a line, those below 0x0E (CR and LF among them).
+// The test for "below" may also flag bytes after one that truly is, never before it, so
+// the first flagged byte is exact.
+template <bool kLine>
+std::uint64_t needsCare(std::uint64_t word)
 {
-    if constexpr (std::endian::native == std::endian::little)
-        return static_cast<unsigned>(std::countr_zero(highBits)) / 8;
+    if constexpr (kLine)
+        return (((word - 0x0E0E0E0E0E0E0E0Eu) & ~word) | word) & kHighBits;
     else
-        return static_cast<unsigned>(std::countl_zero(highBits)) / 8;
+        return word & kHighBits;
 }
 
-// Copies the ASCII at `p` eight bytes at a time, up to the first byte above ASCII or the
-// last seven bytes.
+// The number of bytes of a word, in memory order, before the first flagged one.
+unsigned bytesBefore(std::uint64_t mask)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<unsigned>(std::countr_zero(mask)) / 8;
+    else
+        return static_cast<unsigned>(std::countl_zero(mask)) / 8;
+}
+
+// Copies the plain ASCII at `p` eight bytes at a time, up to the first byte that needs
+// care or the last seven bytes.
+template <bool kLine>
 [[gnu::always_inline]] inline void copyAscii(const unsigned char*& pRef, const unsigned char* end, char*& outRef)
 {
     const unsigned char* p = pRef;
@@ -172,9 +181,9 @@ unsigned bytesBefore(std::uint64_t highBits)
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
         std::memcpy(out, &word, sizeof word);
-        const std::uint64_t high = word & kHighBits;
-        if (high != 0) {
-            const unsigned plain = bytesBefore(high);
+        const std::uint64_t mask = needsCare<kLine>(word);
+        if (mask != 0) {
+            const unsigned plain = bytesBefore(mask);
             p += plain;
             out += plain;
             break;
@@ -256,34 +265,48 @@ char* putUtf8(char* out, char32_t c)
     return out;
 }
 
-char* cp932To(std::string_view in, char* out)
+template <bool kLine>
+LineDecoded cp932To(std::string_view in, char* out)
 {
     const Cp932Table& table = cp932();
-    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* begin = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* p = begin;
     const auto* end = p + in.size();
     const bool fastAscii = table.asciiIdentity();
     while (p < end) {
         if (*p < 0x80) {
-            if (fastAscii) {
-                copyAscii(p, end, out);
-                while (p < end && *p < 0x80)
-                    *out++ = static_cast<char>(*p++);
-            } else {
+            if (fastAscii)
+                copyAscii<kLine>(p, end, out);
+            while (p < end && *p < 0x80) {
+                if (kLine && isLineEnd(*p))
+                    return {static_cast<std::size_t>(p - begin), out};
                 out = put(out, table.single(*p));
                 ++p;
             }
             continue;
         }
-        // A run of double-byte characters: each is one look-up of its two bytes, and a
-        // branch on the flag the look-up returns, which is predicted and so lets the next
-        // character's look-up start before this one's has come back.
-        while (end - p >= 2) {
-            const Utf8Char c = table.pairAt(p);
-            if ((c.length & kPairFlag) == 0)
+        // A run of double-byte characters, two a loop: each is one look-up of its two
+        // bytes and a branch on the length it returns (0 when they are no pair), which is
+        // predicted and so lets the next look-up start before this one has come back.
+        while (end - p >= 4) {
+            const Utf8Char first = table.pairAt(p);
+            if (first.length == 0)
                 break;
-            std::memcpy(out, &c, sizeof c);
-            out += c.length & ~kPairFlag;
-            p += 2;
+            out = put(out, first);
+            const Utf8Char second = table.pairAt(p + 2);
+            if (second.length == 0) {
+                p += 2;
+                break;
+            }
+            out = put(out, second);
+            p += 4;
+        }
+        if (end - p >= 2) {
+            const Utf8Char& c = table.pairAt(p);
+            if (c.length != 0) {
+                out = put(out, c);
+                p += 2;
+            }
         }
         // Then one byte above ASCII alone: a half-width katakana, a byte that starts no
         // character, or a lead byte without its trail (the next byte starts afresh).
@@ -293,7 +316,7 @@ char* cp932To(std::string_view in, char* out)
             ++p;
         }
     }
-    return out;
+    return {static_cast<std::size_t>(p - begin), out};
 }
 
 char* utf8To(std::string_view in, char* out)
@@ -301,7 +324,7 @@ char* utf8To(std::string_view in, char* out)
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const auto* end = p + in.size();
     while (p < end) {
-        copyAscii(p, end, out);
+        copyAscii<false>(p, end, out);
         if (p == end)
             break;
         if (*p < 0x80) {
@@ -334,7 +357,8 @@ char* utf8To(std::string_view in, char* out)
 
 } // namespace
 
-char* decodeCp932(std::string_view in, char* out) { return cp932To(in, out); }
+char* decodeCp932(std::string_view in, char* out) { return cp932To<false>(in, out).out; }
+LineDecoded decodeCp932Line(std::string_view in, char* out) { return cp932To<true>(in, out); }
 char* decodeUtf8(std::string_view in, char* out) { return utf8To(in, out); }
 bool cp932KeepsAscii() { return cp932().asciiIdentity(); }
 

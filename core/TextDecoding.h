@@ -45,6 +45,15 @@ struct LineEnd {
 };
 LineEnd findLineEnd(std::string_view in);
 
+// Decodes CP932 up to the first CR or LF of `in`, in the same pass that looks for it: the
+// bytes taken (the terminator's position, or in.size()) and the end of what was written,
+// which is what decodeCp932 writes for those bytes alone.
+struct LineDecoded {
+    std::size_t taken = 0;
+    char* out = nullptr;
+};
+LineDecoded decodeCp932Line(std::string_view in, char* out);
+
 // True when CP932 decodes each ASCII byte to itself, so that an ASCII line is copied as it is.
 bool cp932KeepsAscii();
 
