@@ -308,11 +308,17 @@ LineDecoded cp932To(std::string_view in, char* out)
                 p += 2;
             }
         }
-        // Then one byte above ASCII alone: a half-width katakana, a byte that starts no
+        // Then bytes above ASCII alone: half-width katakana, a byte that starts no
         // character, or a lead byte without its trail (the next byte starts afresh).
-        if (p < end && *p >= 0x80) {
+        while (p < end && *p >= 0x80) {
             const Utf8Char& c = table.single(*p);
-            out = c.length != 0 ? put(out, c) : putReplacement(out);
+            if (c.length != 0) {
+                out = put(out, c);
+            } else {
+                if (end - p >= 2 && table.pairAt(p).length != 0)
+                    break; // a pair after all: back to the loop above
+                out = putReplacement(out);
+            }
             ++p;
         }
     }

@@ -315,9 +315,17 @@ std::string fileBytes(const std::uint8_t* data, std::size_t size)
 
 std::vector<std::string> readAll(core::DataFile& file, std::size_t limit)
 {
+    // Every other line into one string that keeps what the lines before left in it: a
+    // line must replace all of a longer one.
     std::vector<std::string> lines;
+    std::string reused;
     while (!file.atEnd()) {
-        lines.push_back(file.readLine());
+        if (lines.size() % 2 == 0) {
+            lines.push_back(file.readLine());
+        } else {
+            file.readLine(reused);
+            lines.push_back(reused);
+        }
         check(lines.size() <= limit, "more lines than bytes");
     }
     file.close();
