@@ -16,6 +16,9 @@ namespace {
 // UTF-16 becomes at most three UTF-8 bytes per two (a pair: four per four).
 constexpr std::size_t kTextSize = 2 * DataFile::kBufferSize + kDecodeSlack;
 static_assert(kTextSize < DataFile::kMaxLineBytes, "a line within one buffer is within the bound");
+// The first room for a line cut by the buffer's end: enough for any table's line, so that
+// it is made once for a file, not again at every cut that holds a little more.
+constexpr std::size_t kLongLineStart = 4096;
 
 [[noreturn]] void failOpen(const std::string& path, const std::string& reason)
 {
@@ -209,8 +212,9 @@ char* DataFile::decodedRoom(std::size_t inputBytes)
 {
     const std::size_t size = kMaxUtf8PerByte * inputBytes + kDecodeSlack;
     if (m_decodedSize < size) [[unlikely]] {
-        m_decoded = std::make_unique<char[]>(size);
-        m_decodedSize = size;
+        // Grown by at least half, so that lines of rising length cost few allocations.
+        m_decodedSize = std::max(size, m_decodedSize + m_decodedSize / 2);
+        m_decoded = std::make_unique<char[]>(m_decodedSize);
     }
     return m_decoded.get();
 }
@@ -288,7 +292,7 @@ void DataFile::readLongLine(std::string& line)
         const std::size_t room = kMaxLineBytes - m_line.size();
         const std::size_t kept = std::min(found.length, room);
         if (m_line.capacity() < m_line.size() + kept)
-            m_line.reserve(std::min(kMaxLineBytes, std::max(2 * m_line.capacity(), m_line.size() + kept)));
+            m_line.reserve(std::min(kMaxLineBytes, std::max({kLongLineStart, 2 * m_line.capacity(), m_line.size() + kept})));
         m_line.append(rest.data(), kept);
         cut = cut || found.length > room;
         ascii = ascii && found.ascii;
