@@ -211,12 +211,16 @@ bool DataFile::atEndOfBuffer()
 char* DataFile::decodedRoom(std::size_t inputBytes)
 {
     const std::size_t size = kMaxUtf8PerByte * inputBytes + kDecodeSlack;
-    if (m_decodedSize < size) [[unlikely]] {
-        // Grown by at least half, so that lines of rising length cost few allocations.
-        m_decodedSize = std::max(size, m_decodedSize + m_decodedSize / 2);
-        m_decoded = std::make_unique<char[]>(m_decodedSize);
-    }
+    if (m_decodedSize < size) [[unlikely]]
+        growDecoded(size);
     return m_decoded.get();
+}
+
+void DataFile::growDecoded(std::size_t size)
+{
+    // Grown by at least half, so that lines of rising length cost few allocations.
+    m_decodedSize = std::max(size, m_decodedSize + m_decodedSize / 2);
+    m_decoded = std::make_unique<char[]>(m_decodedSize);
 }
 
 void DataFile::skipTerminator(std::size_t stop)

@@ -62,6 +62,7 @@ private:
     void decodeInto(std::string_view bytes, bool ascii, std::string& line);
     void skipTerminator(std::size_t stop);
     char* decodedRoom(std::size_t inputBytes);
+    [[gnu::noinline]] void growDecoded(std::size_t size);
 
     std::unique_ptr<ByteSource> m_source;
     std::string m_path;
