@@ -258,7 +258,8 @@ void DataFile::readLine(std::string& line)
             readLongLine(line);
             return;
         }
-        line.assign(out, static_cast<std::size_t>(decoded.out - out));
+        line.clear();
+        line.append(out, static_cast<std::size_t>(decoded.out - out));
         skipTerminator(m_begin + decoded.taken);
         return;
     }
@@ -275,12 +276,14 @@ void DataFile::decodeInto(std::string_view bytes, bool ascii, std::string& line)
 {
     const bool cp932 = m_encoding.encoding == Encoding::Cp932;
     if (ascii && (!cp932 || cp932KeepsAscii())) {
-        line.assign(bytes);
+        line.clear();
+        line.append(bytes);
         return;
     }
     char* out = decodedRoom(bytes.size());
     char* end = cp932 ? decodeCp932(bytes, out) : decodeUtf8(bytes, out);
-    line.assign(out, static_cast<std::size_t>(end - out));
+    line.clear();
+    line.append(out, static_cast<std::size_t>(end - out));
 }
 
 void DataFile::readLongLine(std::string& line)
