@@ -17,8 +17,9 @@ inline std::size_t readEveryLine(const std::string& path)
     std::size_t lines = 0;
     core::DataFile file;
     file.open(path);
+    std::string line;
     while (!file.atEnd()) {
-        std::string line = file.readLine();
+        file.readLine(line);
         benchmark::DoNotOptimize(line.data());
         ++lines;
     }

@@ -16,6 +16,9 @@ namespace {
 // UTF-16 becomes at most three UTF-8 bytes per two (a pair: four per four).
 constexpr std::size_t kTextSize = 2 * DataFile::kBufferSize + kDecodeSlack;
 static_assert(kTextSize < DataFile::kMaxLineBytes, "a line within one buffer is within the bound");
+// The first room for a line cut by the buffer's end: enough for any table's line, so that
+// it is made once for a file, not again at every cut that holds a little more.
+constexpr std::size_t kLongLineStart = 4096;
 
 [[noreturn]] void failOpen(const std::string& path, const std::string& reason)
 {
@@ -67,15 +70,6 @@ int openLeased(const std::string& path)
     ::close(pinned);
     errno = errnum;
     return fd;
-}
-
-// The first CR or LF in [p, end), or end.
-const char* findLineEnd(const char* p, const char* end)
-{
-    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-    const char* limit = lf ? lf : end;
-    const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(limit - p)));
-    return cr ? cr : limit;
 }
 
 } // namespace
@@ -200,7 +194,7 @@ bool DataFile::fill()
     return true;
 }
 
-bool DataFile::atEnd()
+bool DataFile::atEndOfBuffer()
 {
     for (;;) {
         if (m_begin == m_end && !fill())
@@ -217,11 +211,16 @@ bool DataFile::atEnd()
 char* DataFile::decodedRoom(std::size_t inputBytes)
 {
     const std::size_t size = kMaxUtf8PerByte * inputBytes + kDecodeSlack;
-    if (m_decodedSize < size) [[unlikely]] {
-        m_decoded = std::make_unique<char[]>(size);
-        m_decodedSize = size;
-    }
+    if (m_decodedSize < size) [[unlikely]]
+        growDecoded(size);
     return m_decoded.get();
+}
+
+void DataFile::growDecoded(std::size_t size)
+{
+    // Grown by at least half, so that lines of rising length cost few allocations.
+    m_decodedSize = std::max(size, m_decodedSize + m_decodedSize / 2);
+    m_decoded = std::make_unique<char[]>(m_decodedSize);
 }
 
 void DataFile::skipTerminator(std::size_t stop)
@@ -237,51 +236,86 @@ void DataFile::skipTerminator(std::size_t stop)
 
 std::string DataFile::readLine()
 {
-    if ((m_begin == m_end || m_pendingLf) && atEnd())
-        return {};
-    // Most lines lie within the buffer: decoded straight from it, in the pass that finds
-    // their end.
-    const std::string_view rest(m_data + m_begin, m_end - m_begin);
-    char* out = decodedRoom(rest.size());
-    const LineDecoded line = m_encoding.encoding == Encoding::Cp932 ? decodeCp932Line(rest, out)
-                                                                    : decodeUtf8Line(rest, out);
-    if (line.taken == rest.size())
-        return readLongLine();
-    skipTerminator(m_begin + line.taken);
-    return std::string(out, line.out);
+    std::string line;
+    readLine(line);
+    return line;
 }
 
-std::string DataFile::readLongLine()
+void DataFile::readLine(std::string& line)
+{
+    if (atEnd()) {
+        line.clear();
+        return;
+    }
+    // Most lines lie within the buffer. One that starts with a character above ASCII is
+    // most likely text: in CP932 it is decoded in the pass that finds its end. Any other
+    // is most likely ASCII: its end is found first, and it is copied or decoded after.
+    const std::string_view rest(m_data + m_begin, m_end - m_begin);
+    if (m_encoding.encoding == Encoding::Cp932 && static_cast<unsigned char>(rest[0]) >= 0x80) {
+        char* out = decodedRoom(rest.size());
+        const LineDecoded decoded = decodeCp932Line(rest, out);
+        if (decoded.taken == rest.size()) {
+            readLongLine(line);
+            return;
+        }
+        line.clear();
+        line.append(out, static_cast<std::size_t>(decoded.out - out));
+        skipTerminator(m_begin + decoded.taken);
+        return;
+    }
+    const LineEnd found = findLineEnd(rest);
+    if (found.length == rest.size()) {
+        readLongLine(line);
+        return;
+    }
+    decodeInto(rest.substr(0, found.length), found.ascii, line);
+    skipTerminator(m_begin + found.length);
+}
+
+void DataFile::decodeInto(std::string_view bytes, bool ascii, std::string& line)
+{
+    const bool cp932 = m_encoding.encoding == Encoding::Cp932;
+    if (ascii && (!cp932 || cp932KeepsAscii())) {
+        line.clear();
+        line.append(bytes);
+        return;
+    }
+    char* out = decodedRoom(bytes.size());
+    char* end = cp932 ? decodeCp932(bytes, out) : decodeUtf8(bytes, out);
+    line.clear();
+    line.append(out, static_cast<std::size_t>(end - out));
+}
+
+void DataFile::readLongLine(std::string& line)
 {
     // The line goes on past the buffer, and a character may be split between two reads:
     // its bytes are gathered first, up to the bound, and the rest is only looked through.
     m_line.clear();
     bool cut = false;
+    bool ascii = true;
     while (!atEnd()) {
-        const char* p = m_data + m_begin;
-        const char* end = m_data + m_end;
-        const char* stop = findLineEnd(p, end);
-        const auto length = static_cast<std::size_t>(stop - p);
+        const std::string_view rest(m_data + m_begin, m_end - m_begin);
+        const LineEnd found = findLineEnd(rest);
         const std::size_t room = kMaxLineBytes - m_line.size();
-        const std::size_t kept = std::min(length, room);
+        const std::size_t kept = std::min(found.length, room);
         if (m_line.capacity() < m_line.size() + kept)
-            m_line.reserve(std::min(kMaxLineBytes, std::max(2 * m_line.capacity(), m_line.size() + kept)));
-        m_line.append(p, kept);
-        cut = cut || length > room;
-        if (stop == end) {
+            m_line.reserve(std::min(kMaxLineBytes, std::max({kLongLineStart, 2 * m_line.capacity(), m_line.size() + kept})));
+        m_line.append(rest.data(), kept);
+        cut = cut || found.length > room;
+        ascii = ascii && found.ascii;
+        if (found.length == rest.size()) {
             m_begin = m_end;
             continue;
         }
-        skipTerminator(static_cast<std::size_t>(stop - m_data));
+        skipTerminator(m_begin + found.length);
         break;
     }
-    const bool cp932 = m_encoding.encoding == Encoding::Cp932;
     std::string_view bytes(m_line);
-    if (cut)
+    if (cut) {
+        const bool cp932 = m_encoding.encoding == Encoding::Cp932;
         bytes = bytes.substr(0, cp932 ? wholeCharactersCp932(bytes) : wholeCharactersUtf8(bytes));
-    char* out = decodedRoom(bytes.size());
-    char* end = cp932 ? decodeCp932(bytes, out) : decodeUtf8(bytes, out);
-    return std::string(out, end);
+    }
+    decodeInto(bytes, ascii, line);
 }
 
 } // namespace core

@@ -45,18 +45,24 @@ public:
     // The seam for tests: reads from `source` as if it were the file at `path`.
     void open(std::unique_ptr<ByteSource> source, const std::string& path);
     // True when no character is left; reads ahead, so it can throw on a read error.
-    bool atEnd();
+    bool atEnd() { return (m_begin == m_end || m_pendingLf) && atEndOfBuffer(); }
     // The next line, decoded, without its terminator. Throws on a read error.
     std::string readLine();
+    // The same into `line`, replacing what it held and reusing its memory: a loop that
+    // reads every line into one string allocates only while the string grows.
+    void readLine(std::string& line);
     void close();
 
 private:
+    bool atEndOfBuffer();
     bool fill();
     std::size_t readSome(char* buffer, std::size_t size);
     void readOpening();
-    std::string readLongLine();
+    void readLongLine(std::string& line);
+    void decodeInto(std::string_view bytes, bool ascii, std::string& line);
     void skipTerminator(std::size_t stop);
     char* decodedRoom(std::size_t inputBytes);
+    [[gnu::noinline]] void growDecoded(std::size_t size);
 
     std::unique_ptr<ByteSource> m_source;
     std::string m_path;

@@ -28,8 +28,11 @@ void TableViewer::onFileClick()
     const std::string path = std::string(kDataFolderName) + '/' + m_fileList.selectedName();
     DataFile file;
     file.open(path);
-    while (!file.atEnd())
-        m_panel.printLine(file.readLine());
+    std::string line; // one string for every line: reading allocates only while it grows
+    while (!file.atEnd()) {
+        file.readLine(line);
+        m_panel.printLine(line);
+    }
     file.close();
 }
 

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <iconv.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace core {
 
 namespace {
@@ -42,7 +46,6 @@ public:
     {
         m_single.fill(kReplacementChar);
         m_double.fill(kReplacementChar);
-        m_high.fill(kReplacementChar);
         for (unsigned b = 0; b < 256; ++b)
             m_trail[b] = isTrailByte(static_cast<unsigned char>(b));
         iconv_t cd = iconv_open("UTF-8", "CP932");
@@ -51,6 +54,7 @@ public:
             for (unsigned b = 0; b < 0x80; ++b)
                 m_single[b] = {{static_cast<char>(b), 0, 0}, 1};
             m_asciiIdentity = true;
+            fillPairs();
             return;
         }
         for (unsigned b = 0; b < 256; ++b) {
@@ -69,18 +73,7 @@ public:
             }
         }
         iconv_close(cd);
-        // Every byte above ASCII with the byte after it: the character they start, so that
-        // decoding takes no branch on the kind of byte.
-        for (unsigned first = 0x80; first < 256; ++first) {
-            for (unsigned next = 0; next < 256; ++next) {
-                const auto lead = static_cast<unsigned char>(first);
-                const auto trail = static_cast<unsigned char>(next);
-                if (m_single[lead].length != 0)
-                    m_high[(first - 0x80) * 256 + next] = m_single[lead];
-                else if (isTrailByte(trail))
-                    m_high[(first - 0x80) * 256 + next] = m_double[index(lead, trail)];
-            }
-        }
+        fillPairs();
         // The fast path copies ASCII runs; it is taken only if the converter agrees.
         m_asciiIdentity = true;
         for (unsigned b = 0; b < 0x80; ++b)
@@ -91,16 +84,26 @@ public:
     const Utf8Char& single(unsigned char b) const { return m_single[b]; }
     const Utf8Char& pair(unsigned char lead, unsigned char trail) const { return m_double[index(lead, trail)]; }
     bool isTrail(unsigned char b) const { return m_trail[b]; }
-    static bool isPair(unsigned first, unsigned next)
-    {
-        return isLeadByte(static_cast<unsigned char>(first)) && isTrailByte(static_cast<unsigned char>(next));
-    }
-    // The character that a byte above ASCII followed by `next` starts; isPair() says
-    // whether it is one byte or two.
-    const Utf8Char& high(unsigned char first, unsigned char next) const { return m_high[(first - 0x80u) * 256 + next]; }
+    // The character that the two bytes at `p` make when they are a lead and a trail byte;
+    // length 0 when they are not.
+    const Utf8Char& pairAt(const unsigned char* p) const { return m_pairs[p[0] | p[1] << 8]; }
     bool asciiIdentity() const { return m_asciiIdentity; }
 
 private:
+    // Every lead byte with every trail byte, indexed by the two bytes as they lie in
+    // memory, so that a run of double-byte characters is decoded with one look-up and one
+    // test each. Other pairs of bytes are no character and have length 0.
+    void fillPairs()
+    {
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                if (!isLeadByte(static_cast<unsigned char>(lead)) || !isTrailByte(static_cast<unsigned char>(trail)))
+                    continue;
+                m_pairs[lead | trail << 8] = m_double[index(lead, trail)];
+            }
+        }
+    }
+
     static std::size_t index(unsigned lead, unsigned trail)
     {
         const unsigned row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0x9F - 0x81 + 1);
@@ -134,7 +137,7 @@ private:
 
     std::array<Utf8Char, 256> m_single {};
     std::array<Utf8Char, (0x9F - 0x81 + 1 + 0xFC - 0xE0 + 1) * 256> m_double {};
-    std::array<Utf8Char, 128 * 256> m_high {};
+    std::array<Utf8Char, 256 * 256> m_pairs {};
     std::array<bool, 256> m_trail {};
     bool m_asciiIdentity = false;
 };
@@ -272,60 +275,68 @@ LineDecoded cp932To(std::string_view in, char* out)
     const bool fastAscii = table.asciiIdentity();
     while (p < end) {
         if (*p < 0x80) {
-            if (fastAscii) {
+            if (fastAscii)
                 copyAscii<kLine>(p, end, out);
-                if (p == end)
-                    break;
-                if (*p >= 0x80)
-                    continue;
+            while (p < end && *p < 0x80) {
+                if (kLine && isLineEnd(*p))
+                    return {static_cast<std::size_t>(p - begin), out};
+                out = put(out, table.single(*p));
+                ++p;
             }
-            if (kLine && isLineEnd(*p))
-                break;
-            out = put(out, table.single(*p));
-            ++p;
             continue;
         }
-        // A run of characters above ASCII. A lead byte without its trail takes one byte:
-        // the next starts afresh. A branch, not arithmetic, on whether the pair is one
-        // character: predicted, it lets the next character be found before this one is
-        // looked up.
-        while (end - p >= 2 && *p >= 0x80) {
-            const unsigned first = p[0];
-            const unsigned next = p[1];
-            const Utf8Char c = table.high(static_cast<unsigned char>(first), static_cast<unsigned char>(next));
-            std::memcpy(out, &c, sizeof c);
-            out += c.length;
-            if (Cp932Table::isPair(first, next)) [[likely]]
+        // A run of double-byte characters, two a loop: each is one look-up of its two
+        // bytes and a branch on the length it returns (0 when they are no pair), which is
+        // predicted and so lets the next look-up start before this one has come back.
+        while (end - p >= 4) {
+            const Utf8Char first = table.pairAt(p);
+            if (first.length == 0)
+                break;
+            out = put(out, first);
+            const Utf8Char second = table.pairAt(p + 2);
+            if (second.length == 0) {
                 p += 2;
-            else
-                p += 1;
+                break;
+            }
+            out = put(out, second);
+            p += 4;
         }
-        if (end - p == 1 && *p >= 0x80) {
+        if (end - p >= 2) {
+            const Utf8Char& c = table.pairAt(p);
+            if (c.length != 0) {
+                out = put(out, c);
+                p += 2;
+            }
+        }
+        // Then bytes above ASCII alone: half-width katakana, a byte that starts no
+        // character, or a lead byte without its trail (the next byte starts afresh).
+        while (p < end && *p >= 0x80) {
             const Utf8Char& c = table.single(*p);
-            out = c.length != 0 ? put(out, c) : putReplacement(out);
+            if (c.length != 0) {
+                out = put(out, c);
+            } else {
+                if (end - p >= 2 && table.pairAt(p).length != 0)
+                    break; // a pair after all: back to the loop above
+                out = putReplacement(out);
+            }
             ++p;
         }
     }
     return {static_cast<std::size_t>(p - begin), out};
 }
 
-template <bool kLine>
-LineDecoded utf8To(std::string_view in, char* out)
+char* utf8To(std::string_view in, char* out)
 {
-    const auto* begin = reinterpret_cast<const unsigned char*>(in.data());
-    const auto* p = begin;
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const auto* end = p + in.size();
     while (p < end) {
-        copyAscii<kLine>(p, end, out);
+        copyAscii<false>(p, end, out);
         if (p == end)
             break;
         if (*p < 0x80) {
-            if (kLine && isLineEnd(*p))
-                break;
             *out++ = static_cast<char>(*p++);
             continue;
         }
-        // A CR or LF is no continuation byte: a sequence never runs into the terminator.
         const int length = utf8SequenceLength(p, static_cast<std::size_t>(end - p));
         if (length > 0) {
             std::memcpy(out, p, static_cast<std::size_t>(length));
@@ -336,15 +347,75 @@ LineDecoded utf8To(std::string_view in, char* out)
             p += -length;
         }
     }
-    return {static_cast<std::size_t>(p - begin), out};
+    return out;
+}
+
+// The bytes of `word` that are CR or LF, as a mask with the high bit of each set. The
+// test may also flag a byte after one that truly is, never before it, so the first
+// flagged byte is exact.
+[[maybe_unused]] std::uint64_t lineEndBits(std::uint64_t word)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    const std::uint64_t lf = word ^ (kOnes * '\n');
+    const std::uint64_t cr = word ^ (kOnes * '\r');
+    return (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighBits;
 }
 
 } // namespace
 
 char* decodeCp932(std::string_view in, char* out) { return cp932To<false>(in, out).out; }
-char* decodeUtf8(std::string_view in, char* out) { return utf8To<false>(in, out).out; }
 LineDecoded decodeCp932Line(std::string_view in, char* out) { return cp932To<true>(in, out); }
-LineDecoded decodeUtf8Line(std::string_view in, char* out) { return utf8To<true>(in, out); }
+char* decodeUtf8(std::string_view in, char* out) { return utf8To(in, out); }
+bool cp932KeepsAscii() { return cp932().asciiIdentity(); }
+
+LineEnd findLineEnd(std::string_view in)
+{
+    const char* begin = in.data();
+    const char* p = begin;
+    const char* end = p + in.size();
+    bool ascii = true;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    unsigned high = 0;
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+        const auto bits = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (ends != 0) {
+            const auto k = static_cast<unsigned>(std::countr_zero(ends));
+            high |= bits & ((1u << k) - 1);
+            return {static_cast<std::size_t>(p - begin) + k, high == 0};
+        }
+        high |= bits;
+        p += 16;
+    }
+    ascii = high == 0;
+#else
+    std::uint64_t high = 0;
+    while (end - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t ends = lineEndBits(word);
+        if (ends != 0) {
+            const unsigned k = bytesBefore(ends);
+            for (unsigned i = 0; i < k; ++i)
+                high |= static_cast<unsigned char>(p[i]) & 0x80u;
+            return {static_cast<std::size_t>(p - begin) + k, high == 0};
+        }
+        high |= word & kHighBits;
+        p += 8;
+    }
+    ascii = high == 0;
+#endif
+    for (; p < end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (isLineEnd(c))
+            break;
+        ascii = ascii && c < 0x80;
+    }
+    return {static_cast<std::size_t>(p - begin), ascii};
+}
 
 DetectedEncoding detectEncoding(std::string_view opening, bool whole)
 {

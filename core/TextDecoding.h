@@ -36,16 +36,26 @@ inline constexpr std::size_t kDecodeSlack = 8;
 char* decodeCp932(std::string_view in, char* out);
 char* decodeUtf8(std::string_view in, char* out);
 
-// Decode the start of `in` up to its first CR or LF, in the same pass that looks for it:
-// the bytes taken (the terminator's position, or in.size() when there is none) and the
-// end of what was written. What it writes for a line is what decodeCp932 or decodeUtf8
-// writes for the line's bytes alone.
+// Where the first line of `in` ends: the position of its first CR or LF (in.size() when
+// there is none), and whether every byte before it is ASCII. A CR or LF byte is always a
+// terminator in CP932 and UTF-8 alike: neither is ever part of a longer character.
+struct LineEnd {
+    std::size_t length = 0;
+    bool ascii = true;
+};
+LineEnd findLineEnd(std::string_view in);
+
+// Decodes CP932 up to the first CR or LF of `in`, in the same pass that looks for it: the
+// bytes taken (the terminator's position, or in.size()) and the end of what was written,
+// which is what decodeCp932 writes for those bytes alone.
 struct LineDecoded {
     std::size_t taken = 0;
     char* out = nullptr;
 };
 LineDecoded decodeCp932Line(std::string_view in, char* out);
-LineDecoded decodeUtf8Line(std::string_view in, char* out);
+
+// True when CP932 decodes each ASCII byte to itself, so that an ASCII line is copied as it is.
+bool cp932KeepsAscii();
 
 // The length of the longest start of `in` that does not end inside a character, for a
 // line cut short: the character the cut went through is left out rather than replaced.

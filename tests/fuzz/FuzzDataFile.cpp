@@ -315,9 +315,17 @@ std::string fileBytes(const std::uint8_t* data, std::size_t size)
 
 std::vector<std::string> readAll(core::DataFile& file, std::size_t limit)
 {
+    // Every other line into one string that keeps what the lines before left in it: a
+    // line must replace all of a longer one.
     std::vector<std::string> lines;
+    std::string reused;
     while (!file.atEnd()) {
-        lines.push_back(file.readLine());
+        if (lines.size() % 2 == 0) {
+            lines.push_back(file.readLine());
+        } else {
+            file.readLine(reused);
+            lines.push_back(reused);
+        }
         check(lines.size() <= limit, "more lines than bytes");
     }
     file.close();
@@ -369,6 +377,21 @@ void checkDecoders(std::string_view input)
     core::appendValidUtf8(input, utf8);
     check(utf8 == referenceUtf8(input), "UTF-8 decoder differs from the reference");
     check(core::isValidUtf8(input) == (utf8 == input), "UTF-8 check differs from the decoder");
+
+    // The line's end, found in blocks of bytes, against a byte-at-a-time look; CP932
+    // decoded up to it in the same pass, against the reference for the line's bytes alone.
+    const std::size_t terminator = std::min(input.find('\n'), input.find('\r'));
+    const std::size_t length = terminator == std::string_view::npos ? input.size() : terminator;
+    const bool ascii = std::all_of(input.begin(), input.begin() + static_cast<long>(length),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const core::LineEnd found = core::findLineEnd(input);
+    check(found.length == length, "line end differs from the first CR or LF");
+    check(found.ascii == ascii, "line's ASCII flag differs from its bytes");
+    std::string room(core::kMaxUtf8PerByte * input.size() + core::kDecodeSlack, '\0');
+    const core::LineDecoded line = core::decodeCp932Line(input, room.data());
+    check(line.taken == length, "CP932 line end differs from the first CR or LF");
+    check(std::string_view(room.data(), static_cast<std::size_t>(line.out - room.data())) == referenceCp932(input.substr(0, length)),
+          "CP932 line differs from the reference");
 }
 
 int sign(int value) { return (value > 0) - (value < 0); }
