@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reading loop the program's click runs, without the panel: the yardstick that
 // both the reading and the click benchmarks measure against.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads one data file from start to end, a line at a time, through a fixed buffer.
 // Lines end at CR LF, LF or CR; CP932, UTF-8 (with a byte-order mark or recognised) and
 // UTF-16 with a byte-order mark are decoded to UTF-8, each line kept up to a bound.
@@ -26,12 +30,12 @@ class DataFile {
 public:
     // The bytes asked of the file at a time. The encoding is told from the first
     // kBufferSize bytes of the file (all of it when shorter), however they arrive.
-    static constexpr std::size_t kBufferSize = 64 * 1024;
+    static constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
     // The most bytes of a line that are kept (the rest up to the line's end is read and
     // dropped, and a character cut by the bound is left out): 1 MiB, some 300,000 double-byte
     // characters, hundreds of times what the panel can show at any scale, yet a line of
     // gigabytes (a sparse or endless file) reads with bounded memory.
-    static constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxLineBytes = std::size_t{1024} * 1024;
 
     DataFile();
     ~DataFile();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/TextDecoding.h"
 
 #include <array>
@@ -136,8 +140,8 @@ private:
     }
 
     std::array<Utf8Char, 256> m_single {};
-    std::array<Utf8Char, (0x9F - 0x81 + 1 + 0xFC - 0xE0 + 1) * 256> m_double {};
-    std::array<Utf8Char, 256 * 256> m_pairs {};
+    std::array<Utf8Char, std::size_t{0x9F - 0x81 + 1 + 0xFC - 0xE0 + 1} * 256> m_double {};
+    std::array<Utf8Char, std::size_t{256} * 256> m_pairs {};
     std::array<bool, 256> m_trail {};
     bool m_asciiIdentity = false;
 };

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns the bytes of data files and file names into UTF-8 for display: CP932 through
 // a table that glibc's iconv fills once, UTF-8 checked as it is, UTF-16 converted; and
 // tells from a data file's opening bytes which of them it is written in.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How often reading a data file allocates: a file of many lines costs no more allocations
 // than a file of a few when the lines are read into one string, and at most one a line
 // (the string returned) otherwise. Every allocation of the program is counted here.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bytes handed to DataFile in reads of chosen lengths, as a network or FUSE file system
 // may return them, with an interrupted read or a failing one where asked: the core tests
 // and the fuzz target drive DataFile through it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TempDir.h"
 
 #include "core/DataFolder.h"

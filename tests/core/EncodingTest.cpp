@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which encoding a data file is read in: the shipped tables, the benchmarks' Japanese prose
 // and tables, never taken for UTF-8; the same tables saved in the encodings editors write
 // read the same lines.

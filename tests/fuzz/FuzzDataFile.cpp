@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as a data file and as file names. Each input is read through DataFile,
 // from a memory file and in short reads of lengths the input chooses, and checked against
 // a plain byte-at-a-time reader kept here: its own encoding rule, line splitter and

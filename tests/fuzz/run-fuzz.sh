@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a libFuzzer target for a fixed time from a seed corpus that it never writes to.
 # Usage: run-fuzz.sh FUZZER SEED_DIR SECONDS [more libFuzzer options]
 set -euo pipefail
