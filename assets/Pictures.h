@@ -19,4 +19,4 @@ inline constexpr const char* dogPath = ":/valmoren/dog-32.xpm";
 // or task list instead of scaling one picture.
 [[nodiscard]] QIcon windowIcon();
 
-}  // namespace assets
+} // namespace assets

@@ -27,8 +27,7 @@ enum class Kind { Plain, Faces, WindowsFirst };
 
 QString paragraph(Kind kind, const ui::Geometry& geometry, const ui::FontSpec& spec, const QString& text)
 {
-    const QStringList families =
-        kind == Kind::WindowsFirst ? ui::families(spec.face) : ui::familiesAskedFor(spec.face);
+    const QStringList families = kind == Kind::WindowsFirst ? ui::families(spec.face) : ui::familiesAskedFor(spec.face);
     return QStringLiteral("<p style=\"font-family:'%1'; font-size:%2px; font-weight:%3\">%4</p>")
         .arg(families.join(QStringLiteral("','")))
         .arg(geometry.fontPixels(spec.points))
@@ -55,13 +54,14 @@ int main(int argc, char** argv)
     if (kind == Kind::Plain) {
         label.setText(QStringLiteral("Valmoren table"));
     } else {
-        label.setText(paragraph(kind, geometry, ui::kHeadingFont, QStringLiteral("天然同位元素のデータ表")) +
-                      paragraph(kind, geometry, ui::kCaptionFont, QStringLiteral("データファイル")) +
-                      paragraph(kind, geometry, ui::kButtonFont, QStringLiteral("クリア　終 了")) +
-                      paragraph(kind, geometry, ui::kHintFont, QStringLiteral("Ｚ-元素名")) +
-                      paragraph(kind, geometry, ui::kListFont, QStringLiteral("1-水素 2-ヘリウム")) +
-                      paragraph(kind, geometry, ui::kWindowFont, QStringLiteral("データ出典：アイソトープ手帳 (11版)")) +
-                      paragraph(kind, geometry, ui::kSuperscriptFont, QStringLiteral("3")));
+        label.setText(
+            paragraph(kind, geometry, ui::kHeadingFont, QStringLiteral("天然同位元素のデータ表"))
+            + paragraph(kind, geometry, ui::kCaptionFont, QStringLiteral("データファイル"))
+            + paragraph(kind, geometry, ui::kButtonFont, QStringLiteral("クリア　終 了"))
+            + paragraph(kind, geometry, ui::kHintFont, QStringLiteral("Ｚ-元素名"))
+            + paragraph(kind, geometry, ui::kListFont, QStringLiteral("1-水素 2-ヘリウム"))
+            + paragraph(kind, geometry, ui::kWindowFont, QStringLiteral("データ出典：アイソトープ手帳 (11版)"))
+            + paragraph(kind, geometry, ui::kSuperscriptFont, QStringLiteral("3")));
     }
     label.setAlignment(Qt::AlignCenter);
     label.setFixedSize(geometry.rect(ui::layout::kClientArea).size());

@@ -144,7 +144,8 @@ void BM_MemoryPerFile(benchmark::State& state)
         QApplication::processEvents();
     }
     const double files = large.count() - small.count();
-    state.counters["heap_KiB_per_file"] = (static_cast<double>(heap()) - static_cast<double>(heapBefore)) / 1024.0 / files;
+    state.counters["heap_KiB_per_file"] =
+        (static_cast<double>(heap()) - static_cast<double>(heapBefore)) / 1024.0 / files;
     state.counters["resident_KiB_per_file"] =
         (static_cast<double>(residentKib()) - static_cast<double>(residentBefore)) / files;
 }

@@ -58,7 +58,8 @@ std::string repeated(const std::string& unit, std::size_t bytes)
     return text;
 }
 
-const std::string kTable = "  水素    H      1     1    1.0078250322    99.9885\r\n  ヘリウム He     2     4    4.0026032541\r\n";
+const std::string kTable =
+    "  水素    H      1     1    1.0078250322    99.9885\r\n  ヘリウム He     2     4    4.0026032541\r\n";
 
 const std::vector<Case>& cases()
 {
@@ -66,16 +67,21 @@ const std::vector<Case>& cases()
         {"typical-table", [](const auto& folder) { writeFile(folder / "1-table", bench::toCp932(kTable)); }},
         {"sparse-4gb", [](const auto& folder) { sparse(folder / "1-sparse", 4ULL << 30); }},
         {"sparse-10gb", [](const auto& folder) { sparse(folder / "1-sparse", 10ULL << 30); }},
-        {"proc-pagemap", [](const auto& folder) { std::filesystem::create_symlink("/proc/self/pagemap", folder / "1-pagemap"); }},
+        {"proc-pagemap",
+         [](const auto& folder) { std::filesystem::create_symlink("/proc/self/pagemap", folder / "1-pagemap"); }},
         {"line-62mib-japanese",
          [](const auto& folder) {
-             writeFile(folder / "1-long", repeated(bench::toCp932("水素ヘリウムリチウムベリリウム"), 62u << 20) + "\r\n");
+             writeFile(folder / "1-long",
+                       repeated(bench::toCp932("水素ヘリウムリチウムベリリウム"), 62u << 20) + "\r\n");
          }},
         {"line-100mib-no-end", [](const auto& folder) { writeFile(folder / "1-long", repeated("H ", 100u << 20)); }},
         {"control-characters",
-         [](const auto& folder) { writeFile(folder / "1-controls", std::string("  \x1B[2J H \x01 1.0078\x7F \0 99\r\n", 26)); }},
+         [](const auto& folder) {
+             writeFile(folder / "1-controls", std::string("  \x1B[2J H \x01 1.0078\x7F \0 99\r\n", 26));
+         }},
         {"tabs", [](const auto& folder) { writeFile(folder / "1-tabs", bench::toCp932("水素\tH\t1\t1.0078\r\n")); }},
-        {"bidi-controls", [](const auto& folder) { writeFile(folder / "1-bidi", "\xEF\xBB\xBF  H  \u202E1.0078  99.98\u202C\r\n"); }},
+        {"bidi-controls",
+         [](const auto& folder) { writeFile(folder / "1-bidi", "\xEF\xBB\xBF  H  \u202E1.0078  99.98\u202C\r\n"); }},
         {"utf8-without-bom", [](const auto& folder) { writeFile(folder / "1-text", kTable); }},
         {"utf16-le-bom",
          [](const auto& folder) {

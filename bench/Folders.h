@@ -21,7 +21,8 @@ public:
     ManyFiles(int count, const std::vector<std::string>& tables)
         : m_count(count)
     {
-        static const char* const names[] = {"水素", "ヘリウム", "リチウム", "ベリリウム", "ホウ素", "炭素", "窒素", "酸素"};
+        static const char* const names[] = {"水素",   "ヘリウム", "リチウム", "ベリリウム",
+                                            "ホウ素", "炭素",     "窒素",     "酸素"};
         // Copies of each table, each with fewer links than a file system allows (ext4: 65,000).
         constexpr int kLinksPerCopy = 50000;
         std::vector<std::filesystem::path> originals;
@@ -34,8 +35,8 @@ public:
         for (int k = 0; k < count; ++k) {
             // 7919 is prime and so runs through every number below count in a scattered order.
             const int z = static_cast<int>((static_cast<long long>(k) * 7919) % count) + 1;
-            const std::size_t original = static_cast<std::size_t>(k / kLinksPerCopy) * tables.size() +
-                                         static_cast<std::size_t>(z) % tables.size();
+            const std::size_t original = static_cast<std::size_t>(k / kLinksPerCopy) * tables.size()
+                                         + static_cast<std::size_t>(z) % tables.size();
             std::filesystem::create_hard_link(originals[original], folder / (std::to_string(z) + "-" + names[z % 8]));
         }
     }

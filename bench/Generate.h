@@ -49,11 +49,12 @@ private:
 inline std::string japaneseText(std::size_t bytes)
 {
     static const char* const words[] = {
-        "天然", "同位体", "存在比", "原子量", "密度", "元素", "測定", "放射線", "質量数", "原子番号",
-        "の", "は", "を", "に", "が", "と", "で", "から", "まで", "による", "について", "である",
-        "水素", "ヘリウム", "リチウム", "ベリリウム", "ホウ素", "炭素", "窒素", "酸素", "フッ素", "ネオン",
-        "安定", "核種", "半減期", "崩壊", "陽子", "中性子", "電子", "結合", "エネルギー", "表",
-        "、", "。", "（", "）", "「", "」", "ｶﾀｶﾅ", "ﾃﾞｰﾀ", "値", "誤差", "単位", "一覧",
+        "天然",     "同位体", "存在比",   "原子量", "密度",       "元素",     "測定",     "放射線",     "質量数",
+        "原子番号", "の",     "は",       "を",     "に",         "が",       "と",       "で",         "から",
+        "まで",     "による", "について", "である", "水素",       "ヘリウム", "リチウム", "ベリリウム", "ホウ素",
+        "炭素",     "窒素",   "酸素",     "フッ素", "ネオン",     "安定",     "核種",     "半減期",     "崩壊",
+        "陽子",     "中性子", "電子",     "結合",   "エネルギー", "表",       "、",       "。",         "（",
+        "）",       "「",     "」",       "ｶﾀｶﾅ",   "ﾃﾞｰﾀ",       "値",       "誤差",     "単位",       "一覧",
     };
     std::vector<std::string> pool;
     for (const char* word : words)
@@ -93,8 +94,8 @@ inline std::string tableText(std::size_t bytes)
         for (std::size_t k = 0; k < isotopes && text.size() < bytes; ++k) {
             std::string head = k == 0 ? name : std::string();
             head.resize(10, ' ');
-            std::snprintf(buffer, sizeof buffer, "%-4s%4zu%5zu%16.10f%11.4f%12.7f",
-                          k == 0 ? symbols[element % 8] : "", element % 118 + 1, 2 * (element % 118) + k + 1,
+            std::snprintf(buffer, sizeof buffer, "%-4s%4zu%5zu%16.10f%11.4f%12.7f", k == 0 ? symbols[element % 8] : "",
+                          element % 118 + 1, 2 * (element % 118) + k + 1,
                           static_cast<double>(random.next() % 250000) / 1000.0,
                           static_cast<double>(random.next() % 1000000) / 10000.0,
                           static_cast<double>(random.next() % 230000) / 10000.0);

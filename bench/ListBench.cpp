@@ -27,7 +27,8 @@ struct Folder {
 
     Folder()
     {
-        static const char* const names[] = {"水素", "ヘリウム", "リチウム", "ベリリウム", "ホウ素", "炭素", "窒素", "酸素"};
+        static const char* const names[] = {"水素",   "ヘリウム", "リチウム", "ベリリウム",
+                                            "ホウ素", "炭素",     "窒素",     "酸素"};
         path = (dir.path() / "Valmoren").string();
         for (int k = 0; k < kFileCount; ++k) {
             // Files of the named kind, with numbers up to five digits, created in no order.
@@ -60,7 +61,7 @@ void BM_ReaddirStat(benchmark::State& state)
         std::vector<std::string> names;
         DIR* dir = opendir(folder().path.c_str());
         while (const dirent* entry = readdir(dir)) {
-            struct stat info {};
+            struct stat info = {};
             if (entry->d_name[0] != '.' && fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode))
                 names.emplace_back(entry->d_name);
         }

@@ -126,7 +126,8 @@ public:
             }
             int status = 0;
             if (waitpid(m_child, &status, WNOHANG) == m_child)
-                throw std::runtime_error("the program ended without showing a window, status " + std::to_string(status));
+                throw std::runtime_error("the program ended without showing a window, status "
+                                         + std::to_string(status));
             if (Clock::now() > deadline)
                 throw std::runtime_error("no window mapped");
             std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -190,8 +191,8 @@ private:
         const int screen = DefaultScreen(m_display);
         m_image = XShmCreateImage(m_display, DefaultVisual(m_display, screen), DefaultDepth(m_display, screen), ZPixmap,
                                   nullptr, &m_shm, area.width(), area.height());
-        m_shm.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(m_image->bytes_per_line * m_image->height),
-                             IPC_CREAT | 0600);
+        m_shm.shmid =
+            shmget(IPC_PRIVATE, static_cast<std::size_t>(m_image->bytes_per_line * m_image->height), IPC_CREAT | 0600);
         m_shm.shmaddr = m_image->data = static_cast<char*>(shmat(m_shm.shmid, nullptr, 0));
         m_shm.readOnly = False;
         XShmAttach(m_display, &m_shm);
@@ -235,8 +236,8 @@ private:
         const auto deadline = Clock::now() + kTimeout;
         std::vector<char> last = grab();
         auto stillSince = Clock::now();
-        while (Clock::now() - stillSince < std::chrono::milliseconds(100) ||
-               std::all_of(last.begin(), last.end(), [](char c) { return c == 0; })) {
+        while (Clock::now() - stillSince < std::chrono::milliseconds(100)
+               || std::all_of(last.begin(), last.end(), [](char c) { return c == 0; })) {
             if (Clock::now() > deadline)
                 throw std::runtime_error("the panel does not settle");
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -266,8 +267,8 @@ Screen& screen()
 // Reports the median and the slowest of the presses as counters (ms), and where they were.
 void report(benchmark::State& state, const Rows& rows, std::vector<double> seconds)
 {
-    state.SetLabel("pressed at " + std::to_string(rows.first.x()) + "," + std::to_string(rows.first.y()) + " and " +
-                   std::to_string(rows.second.x()) + "," + std::to_string(rows.second.y()) + " in the window");
+    state.SetLabel("pressed at " + std::to_string(rows.first.x()) + "," + std::to_string(rows.first.y()) + " and "
+                   + std::to_string(rows.second.x()) + "," + std::to_string(rows.second.y()) + " in the window");
     if (seconds.empty())
         return;
     std::sort(seconds.begin(), seconds.end());
@@ -307,7 +308,8 @@ void BM_LaterClicks(benchmark::State& state)
 void BM_LaterClicksAtTheEndOf100000(benchmark::State& state)
 {
     // Two different typical tables, every other file, so that each click changes the panel.
-    static const bench::ManyFiles folder(100000, {bench::typicalTable(), bench::toCp932("  別の表\r\n") + bench::typicalTable()});
+    static const bench::ManyFiles folder(
+        100000, {bench::typicalTable(), bench::toCp932("  別の表\r\n") + bench::typicalTable()});
     const Rows top = rowsOf(folder.folder(), false);
     const Rows end = rowsOf(folder.folder(), true);
     screen().start(folder.workingDir().string());

@@ -107,7 +107,8 @@ bool shows(xcb_window_t window, int x, int y)
     xcb_connection_t* c = display().connection;
     const auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(x),
                                       static_cast<std::int16_t>(y), 1, 1, 0x00FFFFFF);
-    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(xcb_get_image_reply(c, cookie, nullptr), &std::free);
+    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(xcb_get_image_reply(c, cookie, nullptr),
+                                                                       &std::free);
     if (!reply)
         return false;
     const std::uint8_t* data = xcb_get_image_data(reply.get());
@@ -124,12 +125,14 @@ void waitForPaint(xcb_window_t window)
 {
     xcb_connection_t* c = display().connection;
     const auto cookie = xcb_get_geometry(c, window);
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(xcb_get_geometry_reply(c, cookie, nullptr), &std::free);
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(xcb_get_geometry_reply(c, cookie, nullptr),
+                                                                             &std::free);
     if (!geometry)
         return;
     const int w = geometry->width;
     const int h = geometry->height;
-    const int points[5][2] = {{w / 2, h / 2}, {w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}};
+    const int points[5][2] = {
+        {w / 2, h / 2}, {w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}};
     for (;;) {
         for (const auto& point : points) {
             if (shows(window, point[0], point[1]))
@@ -210,11 +213,15 @@ int main(int argc, char** argv)
     // Registered benchmarks keep pointers into these vectors: no more changes from here.
     for (const auto& [name, what] : starts) {
         benchmark::RegisterBenchmark(("BM_StartToFirstFrame/" + name).c_str(), BM_StartToFirstFrame, &what)
-            ->UseManualTime()->Iterations(10)->Repetitions(6)->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Repetitions(6)
+            ->Unit(benchmark::kMillisecond);
     }
     for (const auto& [name, folder] : listings) {
         benchmark::RegisterBenchmark(("BM_ListFiles/" + name).c_str(), BM_ListFiles, &folder)
-            ->Repetitions(6)->Unit(benchmark::kMillisecond);
+            ->Repetitions(6)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

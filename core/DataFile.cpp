@@ -60,7 +60,7 @@ int openLeased(const std::string& path)
     const int pinned = ::open(path.c_str(), O_PATH | O_CLOEXEC);
     if (pinned < 0)
         return -1;
-    struct stat info {};
+    struct stat info = {};
     int fd = -1;
     int errnum = EWOULDBLOCK;
     if (fstat(pinned, &info) == 0 && S_ISREG(info.st_mode)) {
@@ -95,7 +95,7 @@ void DataFile::open(const std::string& path)
         fd = openLeased(path);
     if (fd < 0)
         failOpen(path, systemReason(errno));
-    struct stat info {};
+    struct stat info = {};
     if (fstat(fd, &info) != 0) {
         const int errnum = errno;
         ::close(fd);
@@ -303,7 +303,8 @@ void DataFile::readLongLine(std::string& line)
         const std::size_t room = kMaxLineBytes - m_line.size();
         const std::size_t kept = std::min(found.length, room);
         if (m_line.capacity() < m_line.size() + kept)
-            m_line.reserve(std::min(kMaxLineBytes, std::max({kLongLineStart, 2 * m_line.capacity(), m_line.size() + kept})));
+            m_line.reserve(
+                std::min(kMaxLineBytes, std::max({kLongLineStart, 2 * m_line.capacity(), m_line.size() + kept})));
         m_line.append(rest.data(), kept);
         cut = cut || found.length > room;
         ascii = ascii && found.ascii;

@@ -70,9 +70,9 @@ private:
 
     std::unique_ptr<ByteSource> m_source;
     std::string m_path;
-    std::unique_ptr<char[]> m_input;   // bytes as read
-    std::unique_ptr<char[]> m_text;    // UTF-16 input converted to UTF-8
-    const char* m_data = nullptr;      // where lines are split: m_input or m_text
+    std::unique_ptr<char[]> m_input; // bytes as read
+    std::unique_ptr<char[]> m_text;  // UTF-16 input converted to UTF-8
+    const char* m_data = nullptr;    // where lines are split: m_input or m_text
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
     std::string m_line;                // the bytes of a line longer than the buffer holds

@@ -83,7 +83,7 @@ std::vector<FileEntry> DataFolder::listFiles() const
             continue; // hidden, and the folder's own "." and ".."
         // The type is that of what a link points to: a link to a file is offered, a link to
         // a device is not. Opening a fifo or a device could block for good.
-        struct stat info {};
+        struct stat info = {};
         if (fstatat(dirfd(dir.get()), entry->d_name, &info, 0) != 0) {
             const int errnum = errno;
             // Gone since the folder was listed, or a link that leads nowhere or in a loop

@@ -10,7 +10,10 @@ namespace core {
 
 namespace {
 
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool isDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Compares the digit runs starting at a[i] and b[j] by value and moves past them.
 int compareNumbers(std::string_view a, std::size_t& i, std::string_view b, std::size_t& j)

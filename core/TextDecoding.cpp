@@ -23,12 +23,12 @@ constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 // as one four-byte word so that it is copied without a loop; `length` comes last, so the
 // word's fourth byte lands where the next character then goes.
 struct Utf8Char {
-    std::array<char, 3> bytes {};
+    std::array<char, 3> bytes{};
     std::uint8_t length = 0;
 };
 static_assert(sizeof(Utf8Char) == 4);
 
-constexpr Utf8Char kReplacementChar {{'\xEF', '\xBF', '\xBD'}, 3};
+constexpr Utf8Char kReplacementChar{{'\xEF', '\xBF', '\xBD'}, 3};
 
 char* put(char* out, const Utf8Char& c)
 {
@@ -36,10 +36,19 @@ char* put(char* out, const Utf8Char& c)
     return out + c.length;
 }
 
-char* putReplacement(char* out) { return put(out, kReplacementChar); }
+char* putReplacement(char* out)
+{
+    return put(out, kReplacementChar);
+}
 
-bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool isTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
+bool isLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+bool isTrailByte(unsigned char c)
+{
+    return c >= 0x40 && c <= 0xFC && c != 0x7F;
+}
 
 // The CP932 code page as glibc's iconv defines it, asked once for every single byte and
 // every lead and trail pair, so that decoding a line is table look-ups instead of a
@@ -72,8 +81,8 @@ public:
                 continue;
             for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
                 if (isTrailByte(static_cast<unsigned char>(trail)))
-                    m_double[index(lead, trail)] = convert(cd, static_cast<unsigned char>(lead),
-                                                           static_cast<unsigned char>(trail), 2);
+                    m_double[index(lead, trail)] =
+                        convert(cd, static_cast<unsigned char>(lead), static_cast<unsigned char>(trail), 2);
             }
         }
         iconv_close(cd);
@@ -139,10 +148,10 @@ private:
         return c.length == 1 && c.bytes[0] == b;
     }
 
-    std::array<Utf8Char, 256> m_single {};
-    std::array<Utf8Char, std::size_t{0x9F - 0x81 + 1 + 0xFC - 0xE0 + 1} * 256> m_double {};
-    std::array<Utf8Char, std::size_t{256} * 256> m_pairs {};
-    std::array<bool, 256> m_trail {};
+    std::array<Utf8Char, 256> m_single{};
+    std::array<Utf8Char, std::size_t{0x9F - 0x81 + 1 + 0xFC - 0xE0 + 1} * 256> m_double{};
+    std::array<Utf8Char, std::size_t{256} * 256> m_pairs{};
+    std::array<bool, 256> m_trail{};
     bool m_asciiIdentity = false;
 };
 
@@ -156,8 +165,7 @@ private:
 // set: those that are not ASCII and, for a line, those below 0x0E (CR and LF among them).
 // The test for "below" may also flag bytes after one that truly is, never before it, so
 // the first flagged byte is exact.
-template <bool kLine>
-std::uint64_t needsCare(std::uint64_t word)
+template <bool kLine> std::uint64_t needsCare(std::uint64_t word)
 {
     if constexpr (kLine)
         return (((word - 0x0E0E0E0E0E0E0E0Eu) & ~word) | word) & kHighBits;
@@ -199,7 +207,10 @@ template <bool kLine>
     outRef = out;
 }
 
-bool isLineEnd(unsigned char c) { return c == '\n' || c == '\r'; }
+bool isLineEnd(unsigned char c)
+{
+    return c == '\n' || c == '\r';
+}
 
 // Length of the valid UTF-8 sequence at the start of `s`, or of its maximal invalid
 // prefix negated (at least -1), as the Unicode standard counts replacement characters.
@@ -269,8 +280,7 @@ char* putUtf8(char* out, char32_t c)
     return out;
 }
 
-template <bool kLine>
-LineDecoded cp932To(std::string_view in, char* out)
+template <bool kLine> LineDecoded cp932To(std::string_view in, char* out)
 {
     const Cp932Table& table = cp932();
     const auto* begin = reinterpret_cast<const unsigned char*>(in.data());
@@ -367,10 +377,22 @@ char* utf8To(std::string_view in, char* out)
 
 } // namespace
 
-char* decodeCp932(std::string_view in, char* out) { return cp932To<false>(in, out).out; }
-LineDecoded decodeCp932Line(std::string_view in, char* out) { return cp932To<true>(in, out); }
-char* decodeUtf8(std::string_view in, char* out) { return utf8To(in, out); }
-bool cp932KeepsAscii() { return cp932().asciiIdentity(); }
+char* decodeCp932(std::string_view in, char* out)
+{
+    return cp932To<false>(in, out).out;
+}
+LineDecoded decodeCp932Line(std::string_view in, char* out)
+{
+    return cp932To<true>(in, out);
+}
+char* decodeUtf8(std::string_view in, char* out)
+{
+    return utf8To(in, out);
+}
+bool cp932KeepsAscii()
+{
+    return cp932().asciiIdentity();
+}
 
 LineEnd findLineEnd(std::string_view in)
 {
@@ -384,7 +406,8 @@ LineEnd findLineEnd(std::string_view in)
     unsigned high = 0;
     while (end - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+        const auto ends =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
         const auto bits = static_cast<unsigned>(_mm_movemask_epi8(v));
         if (ends != 0) {
             const auto k = static_cast<unsigned>(std::countr_zero(ends));
@@ -448,7 +471,7 @@ DetectedEncoding detectEncoding(std::string_view opening, bool whole)
         p += length;
         left -= static_cast<std::size_t>(length);
     }
-    return multiByte ? DetectedEncoding {Encoding::Utf8, 0} : DetectedEncoding {};
+    return multiByte ? DetectedEncoding{Encoding::Utf8, 0} : DetectedEncoding{};
 }
 
 std::size_t wholeCharactersCp932(std::string_view in)

@@ -84,7 +84,7 @@ private:
     char* unit(std::uint16_t u, char* out);
 
     bool m_bigEndian = false;
-    int m_oddByte = -1;            // the first byte of a unit split between pieces
+    int m_oddByte = -1;                // the first byte of a unit split between pieces
     std::uint16_t m_highSurrogate = 0; // waiting for its low half
 };
 

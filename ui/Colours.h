@@ -38,8 +38,7 @@ void useLightScheme();
 QColor colour(ColourValue value, const QPalette& palette);
 
 // Gives `role` of `widget`'s palette the colour `value`.
-template <typename Widget>
-void setColour(Widget& widget, QPalette::ColorRole role, ColourValue value)
+template <typename Widget> void setColour(Widget& widget, QPalette::ColorRole role, ColourValue value)
 {
     QPalette palette = widget.palette();
     palette.setColor(role, colour(value, palette));

@@ -23,8 +23,8 @@ QStringList families(Face face)
         return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
                 QStringLiteral("Noto Sans CJK JP")};
     case Face::HgMaruGothic:
-        return {QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"), QStringLiteral("HGMaruGothicMPRO"),
-                QStringLiteral("MotoyaLMaru"), QStringLiteral("Noto Sans CJK JP")};
+        return {QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"), QStringLiteral("HGMaruGothicMPRO"), QStringLiteral("MotoyaLMaru"),
+                QStringLiteral("Noto Sans CJK JP")};
     }
     return {};
 }

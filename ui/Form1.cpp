@@ -32,13 +32,13 @@ namespace ui {
 namespace {
 
 // A fixed dialog frame: title and close box, no minimise or maximise box.
-constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kFrame =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 const QString kByeTip = QStringLiteral("   ---  Bye  ---   ");
 
-QLabel& addLabel(QWidget& form, const Geometry& geometry, const char* name, const QString& text,
-                 layout::TwipsPoint at, const FontSpec& font, ColourValue textColour)
+QLabel& addLabel(QWidget& form, const Geometry& geometry, const char* name, const QString& text, layout::TwipsPoint at,
+                 const FontSpec& font, ColourValue textColour)
 {
     auto* label = new QLabel(text, &form);
     label->setObjectName(QString::fromLatin1(name));
@@ -69,12 +69,12 @@ QPushButton& addButton(QWidget& form, const Geometry& geometry, const char* name
     const QString light = colour(kLightYellow, palette).lighter(110).name();
     const QString dark = colour(kLightYellow, palette).darker(160).name();
     const QString foreground = colour(kButtonText, palette).name();
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: %1; color: %4; border-width: 2px; border-style: solid;"
-        " border-color: %2 %3 %3 %2; }"
-        "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
-        "QPushButton:focus { outline: 1px dotted %4; }")
-                              .arg(face, light, dark, foreground));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %4; border-width: 2px; border-style: solid;"
+                       " border-color: %2 %3 %3 %2; }"
+                       "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
+                       "QPushButton:focus { outline: 1px dotted %4; }")
+            .arg(face, light, dark, foreground));
     return *button;
 }
 
@@ -124,10 +124,10 @@ Form1::Form1(core::Application& application, QWidget* parent)
                                QStringLiteral("データ出典：アイソトープ手帳 (11版)，日本アイソトープ協会"),
                                layout::kLabel23, kWindowFont, kWindowText);
     label23.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QLabel& label22 = addLabel(*this, m_geometry, "Label22", QStringLiteral("天然同位元素のデータ表"),
-                               layout::kLabel22, kHeadingFont, kBlue);
-    QLabel& label3 = addLabel(*this, m_geometry, "Label3", QStringLiteral("データファイル"), layout::kLabel3,
-                              kCaptionFont, kBlue);
+    QLabel& label22 = addLabel(*this, m_geometry, "Label22", QStringLiteral("天然同位元素のデータ表"), layout::kLabel22,
+                               kHeadingFont, kBlue);
+    QLabel& label3 =
+        addLabel(*this, m_geometry, "Label3", QStringLiteral("データファイル"), layout::kLabel3, kCaptionFont, kBlue);
 
     // Screen readers name the list and the panel by the captions that stand over them.
     m_file1->setAccessibleName(label3.text());
@@ -215,8 +215,7 @@ void Form1::showEvent(QShowEvent* event)
 void Form1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange
-        && (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+    if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
         QMetaObject::invokeMethod(this, &Form1::restoreFixedFrame, Qt::QueuedConnection);
 }
 

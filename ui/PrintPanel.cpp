@@ -6,8 +6,8 @@
 
 #include "ui/Accessibility.h"
 #include "ui/Colours.h"
-#include "ui/Drawing.h"
 #include "ui/DisplayText.h"
+#include "ui/Drawing.h"
 #include "ui/Fonts.h"
 
 #include <QAccessible>

@@ -27,16 +27,11 @@ struct HeaderLabel {
 };
 
 constexpr HeaderLabel kHeaderLabels[] = {
-    {"Label5", "元 素 名", layout::kLabel5},
-    {"Label9", "元素記号", layout::kLabel9},
-    {"Label6", "原子番号", layout::kLabel6},
-    {"Label10", "Z", layout::kLabel10},
-    {"Label7", "質 量 数", layout::kLabel7},
-    {"Label11", "A", layout::kLabel11},
-    {"Label8", "原子質量", layout::kLabel8},
-    {"Label12", "(u)", layout::kLabel12},
-    {"Label14", "天然存在比", layout::kLabel14},
-    {"Label15", "(%)", layout::kLabel15},
+    {"Label5", "元 素 名", layout::kLabel5},         {"Label9", "元素記号", layout::kLabel9},
+    {"Label6", "原子番号", layout::kLabel6},         {"Label10", "Z", layout::kLabel10},
+    {"Label7", "質 量 数", layout::kLabel7},         {"Label11", "A", layout::kLabel11},
+    {"Label8", "原子質量", layout::kLabel8},         {"Label12", "(u)", layout::kLabel12},
+    {"Label14", "天然存在比", layout::kLabel14},     {"Label15", "(%)", layout::kLabel15},
     {"Label16", "天然元素の密度", layout::kLabel16},
 };
 
@@ -47,14 +42,13 @@ struct HeaderRule {
 };
 
 constexpr HeaderRule kHeaderRules[] = {
-    {"Line1", layout::kLine1, kGrey}, {"Line9", layout::kLine9, kGrey},
-    {"Line2", layout::kLine2, kGrey}, {"Line3", layout::kLine3, kGrey},
-    {"Line4", layout::kLine4, kGrey}, {"Line6", layout::kLine6, kGrey},
+    {"Line1", layout::kLine1, kGrey},       {"Line9", layout::kLine9, kGrey}, {"Line2", layout::kLine2, kGrey},
+    {"Line3", layout::kLine3, kGrey},       {"Line4", layout::kLine4, kGrey}, {"Line6", layout::kLine6, kGrey},
     {"Line8", layout::kLine8, kWindowText},
 };
 
-QLabel& addLabel(QWidget& surface, const Geometry& geometry, const char* name, const char* text,
-                 layout::TwipsPoint at, const QFont& font)
+QLabel& addLabel(QWidget& surface, const Geometry& geometry, const char* name, const char* text, layout::TwipsPoint at,
+                 const QFont& font)
 {
     auto* label = new QLabel(QString::fromUtf8(text), &surface);
     label->setObjectName(QString::fromLatin1(name));
@@ -105,8 +99,8 @@ void buildTableHeader(PrintPanel& panel, const Geometry& geometry)
     const QFont superscriptFont = makeFont(geometry, kSuperscriptFont);
     QLabel& three = addLabel(surface, geometry, "Label18", kSuperscriptText, layout::kLabel18, superscriptFont);
     const QFontMetricsF unitMetrics(windowFont);
-    const qreal gapCentre = unitMetrics.horizontalAdvance(QStringLiteral("(g/cm"))
-                            + unitMetrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+    const qreal gapCentre =
+        unitMetrics.horizontalAdvance(QStringLiteral("(g/cm")) + unitMetrics.horizontalAdvance(QLatin1Char(' ')) / 2;
     const qreal inkCentre = QFontMetricsF(superscriptFont).tightBoundingRect(three.text()).center().x();
     three.move(unit.x() + static_cast<int>(std::lround(gapCentre - inkCentre)), unit.y());
 

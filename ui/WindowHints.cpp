@@ -56,8 +56,7 @@ namespace {
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
 xcb_connection_t* x11Connection()
 {
@@ -86,8 +85,7 @@ ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_wi
     return ReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(connection, cookie, nullptr));
 }
 
-template <typename Value>
-std::vector<Value> values(const xcb_get_property_reply_t* reply, xcb_atom_t type, int format)
+template <typename Value> std::vector<Value> values(const xcb_get_property_reply_t* reply, xcb_atom_t type, int format)
 {
     if (!reply || reply->type != type || reply->format != format)
         return {};
@@ -97,8 +95,8 @@ std::vector<Value> values(const xcb_get_property_reply_t* reply, xcb_atom_t type
 
 bool supportedByWindowManager(xcb_connection_t* connection, xcb_atom_t atom)
 {
-    const auto supported = property(connection, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"),
-                                    XCB_ATOM_ATOM);
+    const auto supported =
+        property(connection, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     for (const xcb_atom_t each : values<xcb_atom_t>(supported.get(), XCB_ATOM_ATOM, 32)) {
         if (each == atom)
             return true;
@@ -110,8 +108,7 @@ bool supportedByWindowManager(xcb_connection_t* connection, xcb_atom_t atom)
 QByteArray windowManagerName(xcb_connection_t* connection)
 {
     const xcb_window_t root = rootWindow(connection);
-    const auto check = property(connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                                XCB_ATOM_WINDOW);
+    const auto check = property(connection, root, internAtom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
     const auto windows = values<xcb_window_t>(check.get(), XCB_ATOM_WINDOW, 32);
     if (windows.empty())
         return {};
@@ -155,9 +152,7 @@ QMargins expectedFrame(QWidget& window)
         const auto frame = values<std::uint32_t>(reply.get(), XCB_ATOM_CARDINAL, 32);
         if (frame.size() == 4) { // left, right, top, bottom, in the screen's pixels
             const qreal ratio = window.devicePixelRatioF();
-            const auto logical = [ratio](std::uint32_t pixels) {
-                return static_cast<int>(std::ceil(pixels / ratio));
-            };
+            const auto logical = [ratio](std::uint32_t pixels) { return static_cast<int>(std::ceil(pixels / ratio)); };
             return {logical(frame[0]), logical(frame[2]), logical(frame[1]), logical(frame[3])};
         }
         std::this_thread::sleep_for(kStep);
@@ -199,8 +194,8 @@ void skipTaskbar(QWidget& window)
         return;
 
     // Keep the states already there (Qt writes its own before mapping and keeps ours).
-    std::vector<xcb_atom_t> states = values<xcb_atom_t>(property(connection, id, state, XCB_ATOM_ATOM).get(),
-                                                        XCB_ATOM_ATOM, 32);
+    std::vector<xcb_atom_t> states =
+        values<xcb_atom_t>(property(connection, id, state, XCB_ATOM_ATOM).get(), XCB_ATOM_ATOM, 32);
     for (const xcb_atom_t atom : states) {
         if (atom == skip)
             return;
@@ -225,13 +220,9 @@ QMargins expectedFrame(QWidget& window)
     return usualFrame(window);
 }
 
-void fixFrame(QWidget& /*window*/)
-{
-}
+void fixFrame(QWidget& /*window*/) {}
 
-void skipTaskbar(QWidget& /*window*/)
-{
-}
+void skipTaskbar(QWidget& /*window*/) {}
 
 bool switcherSkipsTaskbarless()
 {

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::atomic<long> g_allocations {0};
+std::atomic<long> g_allocations{0};
 
 } // namespace
 
@@ -30,8 +30,14 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -40,7 +46,10 @@ struct AllocationCase {
     std::string lines; // a few lines, repeated to make the file
 };
 
-void PrintTo(const AllocationCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AllocationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ReadingAllocations : public testing::TestWithParam<AllocationCase> {
 protected:
@@ -109,11 +118,11 @@ std::string utf16le(std::string_view ascii)
 
 INSTANTIATE_TEST_SUITE_P(
     DataFile, ReadingAllocations,
-    testing::Values(AllocationCase {"Cp932Table", "\x90\x85\x91\x66" + kTableLine + "\r\n" + kTableLine + "\r\n"},
-                    AllocationCase {"Cp932Prose", "\x93\x56\x91\x52\x93\xaf\x88\xca\x91\xcc\xb6\xc0\xb6\xc5 12\r\n"
-                                                  "\x8c\xb4\x8e\x71\x97\xca\x82\xcd\r\n\r\n"},
-                    AllocationCase {"Utf8", "水素 H 1.00794\n" + kTableLine + "\n"},
-                    AllocationCase {"Utf16", utf16le(kTableLine + "\r\n")}),
+    testing::Values(AllocationCase{"Cp932Table", "\x90\x85\x91\x66" + kTableLine + "\r\n" + kTableLine + "\r\n"},
+                    AllocationCase{"Cp932Prose", "\x93\x56\x91\x52\x93\xaf\x88\xca\x91\xcc\xb6\xc0\xb6\xc5 12\r\n"
+                                                 "\x8c\xb4\x8e\x71\x97\xca\x82\xcd\r\n\r\n"},
+                    AllocationCase{"Utf8", "水素 H 1.00794\n" + kTableLine + "\n"},
+                    AllocationCase{"Utf16", utf16le(kTableLine + "\r\n")}),
     [](const testing::TestParamInfo<AllocationCase>& info) { return info.param.name; });
 
 } // namespace

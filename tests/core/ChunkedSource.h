@@ -23,8 +23,8 @@ public:
     // Read k returns at most lengths[k % lengths.size()] bytes; a length of 0 stands for a
     // read interrupted by a signal (EINTR) that returns nothing. From read number
     // `failAt` on (counted from 0), every read fails with `failErrno`.
-    ChunkedSource(std::string bytes, std::vector<std::size_t> lengths, std::size_t failAt = static_cast<std::size_t>(-1),
-                  int failErrno = EIO)
+    ChunkedSource(std::string bytes, std::vector<std::size_t> lengths,
+                  std::size_t failAt = static_cast<std::size_t>(-1), int failErrno = EIO)
         : m_bytes(std::move(bytes))
         , m_lengths(std::move(lengths))
         , m_failAt(failAt)

@@ -54,7 +54,10 @@ struct ReadCase {
     Lines expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // The lines of `bytes` handed over in reads of the given lengths (cycled).
 Lines readInChunks(const std::string& bytes, std::vector<std::size_t> lengths)
@@ -71,12 +74,8 @@ Lines readInChunks(const std::string& bytes, std::vector<std::size_t> lengths)
 // (a byte-order mark) alone, in odd pieces that split CR LF pairs and double-byte
 // characters, interrupted reads between them.
 const std::vector<std::pair<const char*, std::vector<std::size_t>>> kReadPatterns = {
-    {"one read", {}},
-    {"byte by byte", {1}},
-    {"first three bytes alone", {3, 1000000}},
-    {"pieces of two", {2}},
-    {"odd pieces", {1, 2, 3, 5, 7}},
-    {"interrupted reads", {0, 1, 0, 4}},
+    {"one read", {}},       {"byte by byte", {1}},           {"first three bytes alone", {3, 1000000}},
+    {"pieces of two", {2}}, {"odd pieces", {1, 2, 3, 5, 7}}, {"interrupted reads", {0, 1, 0, 4}},
 };
 
 class DataFileRead : public testing::TestWithParam<ReadCase> {};
@@ -98,49 +97,76 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFileRead,
-    testing::Values(
-        ReadCase {"EmptyFileIsAtEndAtOnce", "", {}},
-        ReadCase {"CrLfLines", "a\r\nb\r\n", {"a", "b"}},
-        ReadCase {"LoneLfLines", "a\nb\n", {"a", "b"}},
-        ReadCase {"LoneCrLines", "a\rb\r", {"a", "b"}},
-        ReadCase {"MixedTerminators", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        ReadCase {"LastLineWithoutTerminator", "a\r\nlast", {"a", "last"}},
-        ReadCase {"TerminatorAtEndGivesNoExtraLine", "only\r\n", {"only"}},
-        ReadCase {"BlankLinesAreKept", "\r\n\r\nx\r\n\r\n", {"", "", "x", ""}},
-        ReadCase {"CrCrIsTwoLines", "a\r\rb", {"a", "", "b"}},
-        ReadCase {"LfCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
-        ReadCase {"SpacesAreKept", "      \r\n  1  \r\n", {"      ", "  1  "}},
-        ReadCase {"ShiftJisKanjiAndKana", "\x90\x85\x91\x66 H \x82\xD0\x82\xE7\x83\x4A\x83\x5E\r\n",
-                  {"水素 H ひらカタ"}},
-        ReadCase {"HalfWidthKatakana", "\xB1\xB2\xDF\xA1\r\n", {"ｱｲﾟ｡"}},
-        ReadCase {"NecSpecialCharacters", "\x87\x40\x87\x54\x87\x8A", {"①Ⅰ㈱"}},
-        ReadCase {"NecSelectedIbmExtension", "\xED\x40\xEE\xEC", {"纊黑"}},
-        ReadCase {"IbmExtension", "\xFA\x40\xFA\x55\xFB\x40", {"ⅰ￤涖"}},
-        ReadCase {"BackslashAndTildeStayAscii", "\\~", {"\\~"}},
-        ReadCase {"TrailByteThatLooksLikeBackslash", "\x95\x5C\x8E\x5C", {"表蚕"}},
-        ReadCase {"InvalidSingleBytesBecomeReplacement", "a\xFD" "b\xFF" "c", {"a\uFFFDb\uFFFDc"}},
-        ReadCase {"UnmappedPairIsOneReplacement", "\x85\x40x", {"\uFFFDx"}},
-        ReadCase {"LeadByteBeforeNonTrailByte", "\x82 z", {"\uFFFD z"}},
-        ReadCase {"LeadByteAtLineEnd", "\x82\r\nnext", {"\uFFFD", "next"}},
-        ReadCase {"LeadByteAtFileEnd", "x\x82", {"x\uFFFD"}},
-        ReadCase {"NulEndsNeitherLineNorFile", "a\0b\r\n\0"s, {"a\0b"s, "\0"s}},
-        ReadCase {"Utf8WithByteOrderMark", "\xEF\xBB\xBF水素\r\nウラン", {"水素", "ウラン"}},
-        ReadCase {"OnlyAByteOrderMark", "\xEF\xBB\xBF", {}},
-        ReadCase {"InvalidUtf8AfterByteOrderMark", "\xEF\xBB\xBF" "a\xC0\xAF" "b\xED\xA0\x80", {"a\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD"}},
-        ReadCase {"ByteOrderMarkLaterIsNotSpecial", "a\r\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},
-        ReadCase {"Utf8WithoutByteOrderMark", "1 水素 H\r\n2 ヘリウム\r\n", {"1 水素 H", "2 ヘリウム"}},
-        ReadCase {"Utf8WithoutMarkKeepsOtherScripts", "é ≤ 😀\n", {"é ≤ 😀"}},
-        ReadCase {"OneInvalidByteMakesItShiftJis", "é\r\n\x8B\xE0", {"ﾃｩ", "金"}},
-        ReadCase {"CutUtf8AtFileEndIsShiftJis", "\xC3", {"ﾃ"}},
-        ReadCase {"AsciiOnlyReadsTheSameEitherWay", "H 1.008\r\n", {"H 1.008"}},
-        ReadCase {"Utf16LittleEndian", "\xFF\xFE" "4\0\x34\x6C\x20\0\x0D\0\x0A\0" "a\0"s, {"4水 ", "a"}},
-        ReadCase {"Utf16BigEndian", "\xFE\xFF" "\0" "4\x6C\x34\0\x0D\0\x0A\0" "a"s, {"4水", "a"}},
-        ReadCase {"Utf16LoneCrAndLf", "\xFF\xFE" "a\0\x0D\0b\0\x0A\0c\0"s, {"a", "b", "c"}},
-        ReadCase {"Utf16SurrogatePair", "\xFF\xFE\x3C\xD8\x0D\xDF", {"\U0001F30D"}},
-        ReadCase {"Utf16UnpairedSurrogates", "\xFF\xFE\x3C\xD8" "a\0\x0D\xDF\x3C\xD8"s, {"\uFFFDa\uFFFD\uFFFD"}},
-        ReadCase {"Utf16OddLastByte", "\xFF\xFE" "a\0b"s, {"a\uFFFD"}},
-        ReadCase {"Utf16NulIsKept", "\xFF\xFE\0\0" "a\0"s, {"\0a"s}},
-        ReadCase {"OnlyAUtf16ByteOrderMark", "\xFF\xFE", {}}),
+    testing::Values(ReadCase{"EmptyFileIsAtEndAtOnce", "", {}}, ReadCase{"CrLfLines", "a\r\nb\r\n", {"a", "b"}},
+                    ReadCase{"LoneLfLines", "a\nb\n", {"a", "b"}}, ReadCase{"LoneCrLines", "a\rb\r", {"a", "b"}},
+                    ReadCase{"MixedTerminators", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+                    ReadCase{"LastLineWithoutTerminator", "a\r\nlast", {"a", "last"}},
+                    ReadCase{"TerminatorAtEndGivesNoExtraLine", "only\r\n", {"only"}},
+                    ReadCase{"BlankLinesAreKept", "\r\n\r\nx\r\n\r\n", {"", "", "x", ""}},
+                    ReadCase{"CrCrIsTwoLines", "a\r\rb", {"a", "", "b"}},
+                    ReadCase{"LfCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
+                    ReadCase{"SpacesAreKept", "      \r\n  1  \r\n", {"      ", "  1  "}},
+                    ReadCase{"ShiftJisKanjiAndKana",
+                             "\x90\x85\x91\x66 H \x82\xD0\x82\xE7\x83\x4A\x83\x5E\r\n",
+                             {"水素 H ひらカタ"}},
+                    ReadCase{"HalfWidthKatakana", "\xB1\xB2\xDF\xA1\r\n", {"ｱｲﾟ｡"}},
+                    ReadCase{"NecSpecialCharacters", "\x87\x40\x87\x54\x87\x8A", {"①Ⅰ㈱"}},
+                    ReadCase{"NecSelectedIbmExtension", "\xED\x40\xEE\xEC", {"纊黑"}},
+                    ReadCase{"IbmExtension", "\xFA\x40\xFA\x55\xFB\x40", {"ⅰ￤涖"}},
+                    ReadCase{"BackslashAndTildeStayAscii", "\\~", {"\\~"}},
+                    ReadCase{"TrailByteThatLooksLikeBackslash", "\x95\x5C\x8E\x5C", {"表蚕"}},
+                    ReadCase{"InvalidSingleBytesBecomeReplacement",
+                             "a\xFD"
+                             "b\xFF"
+                             "c",
+                             {"a\uFFFDb\uFFFDc"}},
+                    ReadCase{"UnmappedPairIsOneReplacement", "\x85\x40x", {"\uFFFDx"}},
+                    ReadCase{"LeadByteBeforeNonTrailByte", "\x82 z", {"\uFFFD z"}},
+                    ReadCase{"LeadByteAtLineEnd", "\x82\r\nnext", {"\uFFFD", "next"}},
+                    ReadCase{"LeadByteAtFileEnd", "x\x82", {"x\uFFFD"}},
+                    ReadCase{"NulEndsNeitherLineNorFile", "a\0b\r\n\0"s, {"a\0b"s, "\0"s}},
+                    ReadCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF水素\r\nウラン", {"水素", "ウラン"}},
+                    ReadCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", {}},
+                    ReadCase{"InvalidUtf8AfterByteOrderMark",
+                             "\xEF\xBB\xBF"
+                             "a\xC0\xAF"
+                             "b\xED\xA0\x80",
+                             {"a\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD"}},
+                    ReadCase{"ByteOrderMarkLaterIsNotSpecial", "a\r\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},
+                    ReadCase{"Utf8WithoutByteOrderMark", "1 水素 H\r\n2 ヘリウム\r\n", {"1 水素 H", "2 ヘリウム"}},
+                    ReadCase{"Utf8WithoutMarkKeepsOtherScripts", "é ≤ 😀\n", {"é ≤ 😀"}},
+                    ReadCase{"OneInvalidByteMakesItShiftJis", "é\r\n\x8B\xE0", {"ﾃｩ", "金"}},
+                    ReadCase{"CutUtf8AtFileEndIsShiftJis", "\xC3", {"ﾃ"}},
+                    ReadCase{"AsciiOnlyReadsTheSameEitherWay", "H 1.008\r\n", {"H 1.008"}},
+                    ReadCase{"Utf16LittleEndian",
+                             "\xFF\xFE"
+                             "4\0\x34\x6C\x20\0\x0D\0\x0A\0"
+                             "a\0"s,
+                             {"4水 ", "a"}},
+                    ReadCase{"Utf16BigEndian",
+                             "\xFE\xFF"
+                             "\0"
+                             "4\x6C\x34\0\x0D\0\x0A\0"
+                             "a"s,
+                             {"4水", "a"}},
+                    ReadCase{"Utf16LoneCrAndLf",
+                             "\xFF\xFE"
+                             "a\0\x0D\0b\0\x0A\0c\0"s,
+                             {"a", "b", "c"}},
+                    ReadCase{"Utf16SurrogatePair", "\xFF\xFE\x3C\xD8\x0D\xDF", {"\U0001F30D"}},
+                    ReadCase{"Utf16UnpairedSurrogates",
+                             "\xFF\xFE\x3C\xD8"
+                             "a\0\x0D\xDF\x3C\xD8"s,
+                             {"\uFFFDa\uFFFD\uFFFD"}},
+                    ReadCase{"Utf16OddLastByte",
+                             "\xFF\xFE"
+                             "a\0b"s,
+                             {"a\uFFFD"}},
+                    ReadCase{"Utf16NulIsKept",
+                             "\xFF\xFE\0\0"
+                             "a\0"s,
+                             {"\0a"s}},
+                    ReadCase{"OnlyAUtf16ByteOrderMark", "\xFF\xFE", {}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 constexpr std::size_t kBuffer = core::DataFile::kBufferSize;
@@ -151,7 +177,7 @@ TEST(DataFile, CrLfSplitAcrossBufferRefillIsOneTerminator)
     fixture::TempDir dir;
     const std::string first(kBuffer - 1, 'x');
     const auto path = dir.write("table", first + "\r\n" + "second\r\n");
-    EXPECT_EQ(readAll(path), (Lines {first, "second"}));
+    EXPECT_EQ(readAll(path), (Lines{first, "second"}));
 }
 
 TEST(DataFile, ShiftJisCharacterSplitAcrossBufferRefill)
@@ -159,7 +185,7 @@ TEST(DataFile, ShiftJisCharacterSplitAcrossBufferRefill)
     fixture::TempDir dir;
     const std::string first(kBuffer - 1, ' ');
     const auto path = dir.write("table", first + "\x93\x53" + "\r\n");
-    EXPECT_EQ(readAll(path), (Lines {first + "鉄"}));
+    EXPECT_EQ(readAll(path), (Lines{first + "鉄"}));
 }
 
 TEST(DataFile, LineLongerThanManyBuffersIsReturnedWhole)
@@ -167,7 +193,8 @@ TEST(DataFile, LineLongerThanManyBuffersIsReturnedWhole)
     fixture::TempDir dir;
     std::string longLine;
     while (longLine.size() + 4 <= kBound)
-        longLine += "\x8E\x8E" "1 "; // 試
+        longLine += "\x8E\x8E"
+                    "1 "; // 試
     const auto path = dir.write("table", longLine + "\r\nend");
     const Lines lines = readAll(path);
     ASSERT_EQ(lines.size(), 2u);
@@ -178,11 +205,14 @@ TEST(DataFile, LineLongerThanManyBuffersIsReturnedWhole)
 
 struct BoundCase {
     const char* name;
-    std::string line; // the bytes of the first line, CR LF and "next" follow it
+    std::string line;      // the bytes of the first line, CR LF and "next" follow it
     std::size_t keptBytes; // bytes of the line kept, the rest dropped
 };
 
-void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoundCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DataFileBound : public testing::TestWithParam<BoundCase> {};
 
@@ -207,15 +237,14 @@ TEST_P(DataFileBound, KeepsTheStartOfALongLineAndReadsOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFileBound,
-    testing::Values(
-        BoundCase {"LineAtTheBoundIsWhole", std::string(kBound, 'x'), kBound},
-        BoundCase {"LongerLineIsCutAtTheBound", std::string(3 * kBound + 5, 'y'), kBound},
-        BoundCase {"DoubleByteCharacterCutByTheBoundIsLeftOut",
-                   std::string(kBound - 1, 'x') + "\x93\x53" + "tail", kBound - 1},
-        BoundCase {"DoubleByteCharacterEndingAtTheBoundIsKept",
-                   std::string(kBound - 2, 'x') + "\x93\x53" + "tail", kBound},
-        BoundCase {"Utf8CharacterCutByTheBoundIsLeftOut",
-                   "\xEF\xBB\xBF" + std::string(kBound - 1, 'x') + "水" + "tail", 3 + kBound - 1}),
+    testing::Values(BoundCase{"LineAtTheBoundIsWhole", std::string(kBound, 'x'), kBound},
+                    BoundCase{"LongerLineIsCutAtTheBound", std::string(3 * kBound + 5, 'y'), kBound},
+                    BoundCase{"DoubleByteCharacterCutByTheBoundIsLeftOut",
+                              std::string(kBound - 1, 'x') + "\x93\x53" + "tail", kBound - 1},
+                    BoundCase{"DoubleByteCharacterEndingAtTheBoundIsKept",
+                              std::string(kBound - 2, 'x') + "\x93\x53" + "tail", kBound},
+                    BoundCase{"Utf8CharacterCutByTheBoundIsLeftOut",
+                              "\xEF\xBB\xBF" + std::string(kBound - 1, 'x') + "水" + "tail", 3 + kBound - 1}),
     [](const testing::TestParamInfo<BoundCase>& info) { return info.param.name; });
 
 // Memory stays bounded however long the line: a sparse file of zeros with no line end.
@@ -224,16 +253,16 @@ TEST(DataFile, SparseFileWithoutLineEndReadsToTheEndInBoundedMemory)
     fixture::TempDir dir;
     const auto path = dir.path() / "sparse";
     dir.write("sparse", "");
-    constexpr std::size_t kSize = std::size_t {1} << 30;
+    constexpr std::size_t kSize = std::size_t{1} << 30;
     std::filesystem::resize_file(path, kSize);
-    rusage before {};
+    rusage before{};
     getrusage(RUSAGE_SELF, &before);
     core::DataFile file;
     file.open(path.string());
     ASSERT_FALSE(file.atEnd());
     const std::string line = file.readLine();
     EXPECT_TRUE(file.atEnd());
-    rusage after {};
+    rusage after{};
     getrusage(RUSAGE_SELF, &after);
     EXPECT_EQ(line, std::string(kBound, '\0'));
     // The line kept, its decoded copy and the buffers: a few MiB, not the file's 1 GiB.
@@ -289,7 +318,7 @@ TEST(DataFileErrors, SocketIsRefused)
     fixture::TempDir dir;
     const auto path = dir.path() / "s";
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
     ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -348,7 +377,8 @@ TEST(DataFileErrors, ReadErrorLaterInTheFileNamesFileAndReason)
 {
     // Two reads of a few bytes give the first line; the third read fails.
     core::DataFile file;
-    file.open(std::make_unique<fixture::ChunkedSource>(std::string(kBuffer, 'x') + "\r\nnext\r\n", std::vector<std::size_t> {kBuffer / 2}, 2),
+    file.open(std::make_unique<fixture::ChunkedSource>(std::string(kBuffer, 'x') + "\r\nnext\r\n",
+                                                       std::vector<std::size_t>{kBuffer / 2}, 2),
               "/data/26-鉄");
     ASSERT_FALSE(file.atEnd());
     try {
@@ -398,7 +428,7 @@ TEST(DataFile, FileUnderALeaseIsWaitedForAndRead)
     ASSERT_EQ(waitpid(holder, &exit, 0), holder);
     EXPECT_EQ(message, "(no error)");
     EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0);
-    EXPECT_EQ(readAll(path), (Lines {"before", "after"}));
+    EXPECT_EQ(readAll(path), (Lines{"before", "after"}));
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST(DataFolder, ListsFilesInNaturalOrder)
     for (const char* name : {"10-ネオン", "2-ヘリウム", "100-x", "1-水素", "26-鉄", "3-リチウム"})
         dir.write(name, "x\r\n");
     EXPECT_EQ(shownNames(core::DataFolder(dir.path().string())),
-              (Names {"1-水素", "2-ヘリウム", "3-リチウム", "10-ネオン", "26-鉄", "100-x"}));
+              (Names{"1-水素", "2-ヘリウム", "3-リチウム", "10-ネオン", "26-鉄", "100-x"}));
 }
 
 TEST(DataFolder, OffersEveryOrdinaryFileWhateverItsName)
@@ -57,7 +57,7 @@ TEST(DataFolder, OffersEveryOrdinaryFileWhateverItsName)
     const auto readOnly = dir.write("readonly", "x");
     fs::permissions(readOnly, fs::perms::owner_read);
     EXPECT_EQ(shownNames(core::DataFolder(dir.path().string())),
-              (Names {"a b", "no-number", "readme.txt", "readonly", "表"}));
+              (Names{"a b", "no-number", "readme.txt", "readonly", "表"}));
 }
 
 TEST(DataFolder, LeavesOutWhatIsNotADataFile)
@@ -74,12 +74,12 @@ TEST(DataFolder, LeavesOutWhatIsNotADataFile)
     fs::create_symlink("/dev/zero", dir.path() / "5-link-to-device");
     ASSERT_EQ(mkfifo((dir.path() / "6-fifo").c_str(), 0644), 0);
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", (dir.path() / "7-socket").c_str());
     ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 
-    EXPECT_EQ(shownNames(core::DataFolder(dir.path().string())), (Names {"1-水素", "2-link-to-file"}));
+    EXPECT_EQ(shownNames(core::DataFolder(dir.path().string())), (Names{"1-水素", "2-link-to-file"}));
     close(fd);
 }
 
@@ -110,7 +110,7 @@ TEST(DataFolder, RelativeNameIsResolvedWhenMade)
         folder.emplace("Valmoren");
     }
     EXPECT_EQ(folder->name(), "Valmoren");
-    EXPECT_EQ(shownNames(*folder), (Names {"8-酸素"}));
+    EXPECT_EQ(shownNames(*folder), (Names{"8-酸素"}));
 }
 
 TEST(DataFolderErrors, MissingFolderNamesFolderAndReason)
@@ -118,7 +118,8 @@ TEST(DataFolderErrors, MissingFolderNamesFolderAndReason)
     fixture::TempDir dir;
     fixture::WorkingDirectory cwd(dir.path());
     const std::string message = errorOf(core::DataFolder("Valmoren"));
-    EXPECT_NE(message.find("データフォルダ「" + dir.path().string() + "/Valmoren」を読めません（ファイルまたはフォルダがありません）"),
+    EXPECT_NE(message.find("データフォルダ「" + dir.path().string()
+                           + "/Valmoren」を読めません（ファイルまたはフォルダがありません）"),
               std::string::npos)
         << message;
 }
@@ -155,8 +156,9 @@ TEST(DataFolderErrors, FolderListableButNotSearchable)
     fs::permissions(dir.path() / "Valmoren", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const int result = fixture::runUnprivileged([&] {
         const std::string message = errorOf(core::DataFolder((dir.path() / "Valmoren").string()));
-        return message.find("データフォルダ「" + (dir.path() / "Valmoren").string() + "」を読めません（アクセスする権限がありません）")
-                == std::string::npos;
+        return message.find("データフォルダ「" + (dir.path() / "Valmoren").string()
+                            + "」を読めません（アクセスする権限がありません）")
+               == std::string::npos;
     });
     EXPECT_EQ(result, 0);
 }
@@ -168,7 +170,8 @@ TEST(DataFolderErrors, EntryThatCannotBeLookedAtNamesTheFile)
     dir.write("1-水素", "x");
     fs::create_symlink(std::string(300, 'n'), dir.path() / "2-name-too-long");
     const std::string message = errorOf(core::DataFolder(dir.path().string()));
-    EXPECT_NE(message.find("データファイル「" + dir.path().string() + "/2-name-too-long」を調べられません（名前が長すぎます）"),
+    EXPECT_NE(message.find("データファイル「" + dir.path().string()
+                           + "/2-name-too-long」を調べられません（名前が長すぎます）"),
               std::string::npos)
         << message;
 }

@@ -36,7 +36,7 @@ std::string contents(const fs::path& path)
 Lines readBytes(const std::string& bytes)
 {
     core::DataFile file;
-    file.open(std::make_unique<fixture::ChunkedSource>(bytes, std::vector<std::size_t> {}), "table");
+    file.open(std::make_unique<fixture::ChunkedSource>(bytes, std::vector<std::size_t>{}), "table");
     Lines lines;
     while (!file.atEnd())
         lines.push_back(file.readLine());
@@ -82,9 +82,9 @@ TEST(Encoding, ShippedTablesAreShiftJis)
         const std::string bytes = contents(table);
         EXPECT_EQ(encodingOf(bytes), core::Encoding::Cp932) << table;
         // Each holds Japanese in its opening bytes: the check has teeth.
-        EXPECT_TRUE(std::any_of(bytes.begin(), bytes.begin() + std::min(bytes.size(), kWindow),
-                                [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; }))
-            << table;
+        EXPECT_TRUE(std::any_of(bytes.begin(), bytes.begin() + std::min(bytes.size(), kWindow), [](char c) {
+            return (static_cast<unsigned char>(c) & 0x80) != 0;
+        })) << table;
     }
 }
 
@@ -119,7 +119,10 @@ struct WindowCase {
     core::Encoding encoding;
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EncodingWindow : public testing::TestWithParam<WindowCase> {};
 
@@ -131,20 +134,22 @@ TEST_P(EncodingWindow, DecidesFromTheFirstBufferOfTheFile)
 INSTANTIATE_TEST_SUITE_P(
     Cases, EncodingWindow,
     testing::Values(
-        WindowCase {"CharacterCutByTheWindowCountsAsValid", "é" + std::string(kWindow - 3, 'a') + "水素", core::Encoding::Utf8},
-        WindowCase {"CutCharacterAloneIsNotEnough", std::string(kWindow - 1, 'a') + "水", core::Encoding::Cp932},
-        WindowCase {"InvalidAfterTheWindowIsNotSeen", "水" + std::string(kWindow, 'a') + "\xFF", core::Encoding::Utf8},
-        WindowCase {"MultiByteOnlyAfterTheWindowIsNotSeen", std::string(kWindow, 'a') + "水", core::Encoding::Cp932},
-        WindowCase {"CutAtTheFileEndIsInvalid", "水\xE6\xB0", core::Encoding::Cp932},
-        WindowCase {"LoneContinuationByteAtTheWindowsEndIsInvalid", "水" + std::string(kWindow - 4, 'a') + "\x83", core::Encoding::Cp932},
-        WindowCase {"AsciiOnly", "H 1.008\r\n", core::Encoding::Cp932}),
+        WindowCase{"CharacterCutByTheWindowCountsAsValid", "é" + std::string(kWindow - 3, 'a') + "水素",
+                   core::Encoding::Utf8},
+        WindowCase{"CutCharacterAloneIsNotEnough", std::string(kWindow - 1, 'a') + "水", core::Encoding::Cp932},
+        WindowCase{"InvalidAfterTheWindowIsNotSeen", "水" + std::string(kWindow, 'a') + "\xFF", core::Encoding::Utf8},
+        WindowCase{"MultiByteOnlyAfterTheWindowIsNotSeen", std::string(kWindow, 'a') + "水", core::Encoding::Cp932},
+        WindowCase{"CutAtTheFileEndIsInvalid", "水\xE6\xB0", core::Encoding::Cp932},
+        WindowCase{"LoneContinuationByteAtTheWindowsEndIsInvalid", "水" + std::string(kWindow - 4, 'a') + "\x83",
+                   core::Encoding::Cp932},
+        WindowCase{"AsciiOnly", "H 1.008\r\n", core::Encoding::Cp932}),
     [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
 // A UTF-8 character cut by the window reads whole, however the bytes arrive.
 TEST(Encoding, Utf8CharacterAcrossTheWindowReadsWhole)
 {
     const std::string line = "é" + std::string(kWindow - 3, 'a') + "水素";
-    for (const std::vector<std::size_t>& lengths : {std::vector<std::size_t> {}, {1}, {kWindow - 2, 3}}) {
+    for (const std::vector<std::size_t>& lengths : {std::vector<std::size_t>{}, {1}, {kWindow - 2, 3}}) {
         core::DataFile file;
         file.open(std::make_unique<fixture::ChunkedSource>(line + "\n", lengths), "table");
         ASSERT_FALSE(file.atEnd());

@@ -19,7 +19,10 @@ struct ReasonCase {
     const char* reason;
 };
 
-void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReasonCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // The locales a user may run the program in; the tests make them in their build folder.
 const char* const kLocales[] = {"C", "ja_JP.UTF-8", "ja_JP.eucJP", "ja_JP.SJIS"};
@@ -60,17 +63,17 @@ TEST_P(JapaneseReason, IsTheSameInEveryLocale)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JapaneseReason,
-    testing::Values(ReasonCase {"NoSuchFile", ENOENT, "ファイルまたはフォルダがありません"},
-                    ReasonCase {"PermissionDenied", EACCES, "アクセスする権限がありません"},
-                    ReasonCase {"OperationNotPermitted", EPERM, "アクセスする権限がありません"},
-                    ReasonCase {"NotAFolder", ENOTDIR, "フォルダではありません"},
-                    ReasonCase {"IsAFolder", EISDIR, "フォルダです"},
-                    ReasonCase {"InputOutputError", EIO, "入出力エラーが起きました"},
-                    ReasonCase {"TooManyLinks", ELOOP, "シンボリックリンクが多すぎるか、循環しています"},
-                    ReasonCase {"NameTooLong", ENAMETOOLONG, "名前が長すぎます"},
-                    ReasonCase {"OutOfMemory", ENOMEM, "メモリが足りません"},
-                    ReasonCase {"TooManyOpenFiles", EMFILE, "開いているファイルが多すぎます"},
-                    ReasonCase {"TooManyOpenFilesInSystem", ENFILE, "開いているファイルが多すぎます"}),
+    testing::Values(ReasonCase{"NoSuchFile", ENOENT, "ファイルまたはフォルダがありません"},
+                    ReasonCase{"PermissionDenied", EACCES, "アクセスする権限がありません"},
+                    ReasonCase{"OperationNotPermitted", EPERM, "アクセスする権限がありません"},
+                    ReasonCase{"NotAFolder", ENOTDIR, "フォルダではありません"},
+                    ReasonCase{"IsAFolder", EISDIR, "フォルダです"},
+                    ReasonCase{"InputOutputError", EIO, "入出力エラーが起きました"},
+                    ReasonCase{"TooManyLinks", ELOOP, "シンボリックリンクが多すぎるか、循環しています"},
+                    ReasonCase{"NameTooLong", ENAMETOOLONG, "名前が長すぎます"},
+                    ReasonCase{"OutOfMemory", ENOMEM, "メモリが足りません"},
+                    ReasonCase{"TooManyOpenFiles", EMFILE, "開いているファイルが多すぎます"},
+                    ReasonCase{"TooManyOpenFilesInSystem", ENFILE, "開いているファイルが多すぎます"}),
     [](const testing::TestParamInfo<ReasonCase>& info) { return info.param.name; });
 
 struct LocaleCase {
@@ -79,7 +82,10 @@ struct LocaleCase {
     const char* reason; // what strerror says for EXDEV there, in UTF-8
 };
 
-void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LocaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OtherReason : public testing::TestWithParam<LocaleCase> {};
 
@@ -91,12 +97,12 @@ TEST_P(OtherReason, IsTheSystemsTextInUtf8)
     EXPECT_EQ(core::systemReason(EXDEV), GetParam().reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OtherReason,
-    testing::Values(LocaleCase {"English", "C", "Invalid cross-device link"},
-                    LocaleCase {"JapaneseUtf8", "ja_JP.UTF-8", "無効なクロスデバイスリンクです"},
-                    LocaleCase {"JapaneseEucJp", "ja_JP.eucJP", "無効なクロスデバイスリンクです"},
-                    LocaleCase {"JapaneseShiftJis", "ja_JP.SJIS", "無効なクロスデバイスリンクです"}),
-    [](const testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, OtherReason,
+                         testing::Values(LocaleCase{"English", "C", "Invalid cross-device link"},
+                                         LocaleCase{"JapaneseUtf8", "ja_JP.UTF-8", "無効なクロスデバイスリンクです"},
+                                         LocaleCase{"JapaneseEucJp", "ja_JP.eucJP", "無効なクロスデバイスリンクです"},
+                                         LocaleCase{"JapaneseShiftJis", "ja_JP.SJIS",
+                                                    "無効なクロスデバイスリンクです"}),
+                         [](const testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
 
 } // namespace

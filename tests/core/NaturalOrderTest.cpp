@@ -19,8 +19,10 @@ struct OrderCase {
     const char* after;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NaturalOrderPair : public testing::TestWithParam<OrderCase> {};
 
@@ -32,18 +34,14 @@ TEST_P(NaturalOrderPair, SortsBeforeAndNotAfter)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NaturalOrderPair,
-    testing::Values(OrderCase {"SmallerNumberFirst", "2-ヘリウム", "10-ネオン"},
-                    OrderCase {"HundredAfterTen", "10-ネオン", "100-x"},
-                    OrderCase {"SameNumberThenText", "1-a", "1-b"},
-                    OrderCase {"NumbersInsideNames", "x9y", "x10y"},
-                    OrderCase {"PrefixFirst", "1", "1-水素"},
-                    OrderCase {"EmptyFirst", "", "a"},
-                    OrderCase {"LeadingZeroIsSameValueBytesDecide", "01", "1"},
-                    OrderCase {"LeadingZerosDoNotInflate", "007", "10"},
-                    OrderCase {"HugeNumbersByValue", "99999999999999999999999", "100000000000000000000000"},
-                    OrderCase {"DigitsBeforeLetters", "1", "a"},
-                    OrderCase {"PunctuationBeforeDigits", "-1", "0"},
-                    OrderCase {"ShiftJisBytesAfterAscii", "z", "\x8B\xE0"}),
+    testing::Values(OrderCase{"SmallerNumberFirst", "2-ヘリウム", "10-ネオン"},
+                    OrderCase{"HundredAfterTen", "10-ネオン", "100-x"}, OrderCase{"SameNumberThenText", "1-a", "1-b"},
+                    OrderCase{"NumbersInsideNames", "x9y", "x10y"}, OrderCase{"PrefixFirst", "1", "1-水素"},
+                    OrderCase{"EmptyFirst", "", "a"}, OrderCase{"LeadingZeroIsSameValueBytesDecide", "01", "1"},
+                    OrderCase{"LeadingZerosDoNotInflate", "007", "10"},
+                    OrderCase{"HugeNumbersByValue", "99999999999999999999999", "100000000000000000000000"},
+                    OrderCase{"DigitsBeforeLetters", "1", "a"}, OrderCase{"PunctuationBeforeDigits", "-1", "0"},
+                    OrderCase{"ShiftJisBytesAfterAscii", "z", "\x8B\xE0"}),
     [](const testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
 
 TEST(NaturalOrder, EqualNamesCompareEqual)
@@ -56,10 +54,39 @@ TEST(NaturalOrder, EqualNamesCompareEqual)
 // so check irreflexivity, asymmetry and transitivity over every triple of hostile names.
 TEST(NaturalOrder, IsAStrictWeakOrderingOnHostileNames)
 {
-    std::vector<std::string> names = {"", "0", "00", "000", "0a", "1", "01", "001", "1a", "01a", "a1",
-                                      "a01", "a1b", "a01b", "a1a", "a", "a0", "9", "10", "010", "-",
-                                      "1-", "1-1", "1-01", "1-10", "18446744073709551616", "2",
-                                      "\xFF", "\x80\x31", "1\xFF", " 1", "1 ", "\x8B\xE0\x31"};
+    std::vector<std::string> names = {"",
+                                      "0",
+                                      "00",
+                                      "000",
+                                      "0a",
+                                      "1",
+                                      "01",
+                                      "001",
+                                      "1a",
+                                      "01a",
+                                      "a1",
+                                      "a01",
+                                      "a1b",
+                                      "a01b",
+                                      "a1a",
+                                      "a",
+                                      "a0",
+                                      "9",
+                                      "10",
+                                      "010",
+                                      "-",
+                                      "1-",
+                                      "1-1",
+                                      "1-01",
+                                      "1-10",
+                                      "18446744073709551616",
+                                      "2",
+                                      "\xFF",
+                                      "\x80\x31",
+                                      "1\xFF",
+                                      " 1",
+                                      "1 ",
+                                      "\x8B\xE0\x31"};
     std::mt19937 random(12345);
     const std::string alphabet = "0019a-\x82\xFF ";
     for (int i = 0; i < 60; ++i) {
@@ -94,10 +121,9 @@ TEST(NaturalOrder, IsAStrictWeakOrderingOnHostileNames)
 TEST(NaturalOrder, SortsShuffledNamesIntoTheWrittenOrder)
 {
     const std::vector<std::string> expected = {
-        "",        "-1",     "0",       "00",   "01",     "1",      "1-01", "1-1",  "1-2",
-        "1-10",     "1-水素", "001a",    "01a",  "1a",     "2",      "2-ヘリウム", "9", "010",
-        "10",      "10-ネオン", "99",   "100",  "100-x",  "a",      "a1",   "a01b", "a1b",
-        "a2",      "a10",    "z",       "\x8B\xE0",
+        "",      "-1",  "0",  "00",   "01",         "1",  "1-01", "1-1", "1-2",       "1-10", "1-水素",
+        "001a",  "01a", "1a", "2",    "2-ヘリウム", "9",  "010",  "10",  "10-ネオン", "99",   "100",
+        "100-x", "a",   "a1", "a01b", "a1b",        "a2", "a10",  "z",   "\x8B\xE0",
     };
     std::vector<std::string> names = expected;
     std::mt19937 random(2024);

@@ -97,10 +97,10 @@ protected:
     fixture::TempDir m_dir;
     fixture::WorkingDirectory m_cwd;
     Recorder m_recorder;
-    FakePanel m_panel {m_recorder};
-    FakeFileList m_list {m_recorder};
-    FakeApplication m_app {m_recorder};
-    core::TableViewer m_viewer {m_panel, m_list, m_app};
+    FakePanel m_panel{m_recorder};
+    FakeFileList m_list{m_recorder};
+    FakeApplication m_app{m_recorder};
+    core::TableViewer m_viewer{m_panel, m_list, m_app};
 };
 
 const Calls kHeaderSpacing = {"clear", "print:", "print:", "print:", "print:", "print:"};
@@ -114,7 +114,7 @@ Calls concat(Calls a, const Calls& b)
 TEST_F(TableViewerTest, LoadPointsTheListAtTheDataFolderOnly)
 {
     m_viewer.onLoad();
-    EXPECT_EQ(m_recorder.calls, (Calls {"setFolder:Valmoren"}));
+    EXPECT_EQ(m_recorder.calls, (Calls{"setFolder:Valmoren"}));
 }
 
 TEST_F(TableViewerTest, FileClickClearsSpacesDownThenPrintsEveryLineUnchanged)
@@ -137,7 +137,7 @@ TEST_F(TableViewerTest, SecondFileLeavesNothingOfALongerFirst)
     addTable("short", "x");
     afterClickOn("long");
     afterClickOn("short");
-    EXPECT_EQ(m_panel.shown(), (Calls {"", "", "", "", "", "x"}));
+    EXPECT_EQ(m_panel.shown(), (Calls{"", "", "", "", "", "x"}));
 }
 
 TEST_F(TableViewerTest, MissingFileFailsAfterTheFiveEmptyLines)
@@ -175,16 +175,16 @@ TEST_F(TableViewerTest, ShiftJisFileNameOpensByItsOwnBytes)
 TEST_F(TableViewerTest, ClearEmptiesThePanelThenRereadsTheFolder)
 {
     m_viewer.onClearClick();
-    EXPECT_EQ(m_recorder.calls, (Calls {"clear", "refresh"}));
+    EXPECT_EQ(m_recorder.calls, (Calls{"clear", "refresh"}));
 }
 
 TEST_F(TableViewerTest, ExitButtonAndClosingTheWindowBothEndTheProgram)
 {
     m_viewer.onExitClick();
-    EXPECT_EQ(m_recorder.calls, (Calls {"endProgram"}));
+    EXPECT_EQ(m_recorder.calls, (Calls{"endProgram"}));
     m_recorder.calls.clear();
     m_viewer.onUnload();
-    EXPECT_EQ(m_recorder.calls, (Calls {"endProgram"}));
+    EXPECT_EQ(m_recorder.calls, (Calls{"endProgram"}));
 }
 
 } // namespace

@@ -14,8 +14,10 @@ struct NameCase {
     std::string shown;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DisplayName : public testing::TestWithParam<NameCase> {};
 
@@ -24,14 +26,13 @@ TEST_P(DisplayName, ShowsTheNameAsTheUserWroteIt)
     EXPECT_EQ(core::displayName(GetParam().bytes), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DisplayName,
-    testing::Values(NameCase {"Utf8NameUnchanged", "53-ヨウ素", "53-ヨウ素"},
-                    NameCase {"AsciiUnchanged", "readme.txt", "readme.txt"},
-                    NameCase {"ShiftJisNameDecoded", "53-\x83\x88\x83\x45\x91\x66", "53-ヨウ素"},
-                    NameCase {"HalfWidthKanaName", "\xB6\xD8\xB3\xD1", "ｶﾘｳﾑ"},
-                    NameCase {"NeitherEncodingGetsReplacement", "a\xFF", "a\uFFFD"}),
-    [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, DisplayName,
+                         testing::Values(NameCase{"Utf8NameUnchanged", "53-ヨウ素", "53-ヨウ素"},
+                                         NameCase{"AsciiUnchanged", "readme.txt", "readme.txt"},
+                                         NameCase{"ShiftJisNameDecoded", "53-\x83\x88\x83\x45\x91\x66", "53-ヨウ素"},
+                                         NameCase{"HalfWidthKanaName", "\xB6\xD8\xB3\xD1", "ｶﾘｳﾑ"},
+                                         NameCase{"NeitherEncodingGetsReplacement", "a\xFF", "a\uFFFD"}),
+                         [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
 TEST(ValidUtf8, RejectsOverlongSurrogateAndOutOfRange)
 {
@@ -45,7 +46,10 @@ TEST(ValidUtf8, RejectsOverlongSurrogateAndOutOfRange)
 TEST(ValidUtf8, ReplacesEachMaximalInvalidPart)
 {
     std::string out;
-    core::appendValidUtf8("a\xE6\xB0" "b\x80\x80" "c", out);
+    core::appendValidUtf8("a\xE6\xB0"
+                          "b\x80\x80"
+                          "c",
+                          out);
     EXPECT_EQ(out, "a\uFFFDb\uFFFD\uFFFDc");
 }
 

@@ -84,8 +84,8 @@ std::string cp932Character(unsigned char first, int second)
     const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
     const std::size_t produced = sizeof out - outLeft;
     cached = done == static_cast<std::size_t>(-1) || inLeft != 0 || produced == 0 || produced > 3
-        ? std::string(kReplacement)
-        : std::string(out, produced);
+                 ? std::string(kReplacement)
+                 : std::string(out, produced);
     return *cached;
 }
 
@@ -99,8 +99,14 @@ std::size_t asciiRun(std::string_view bytes, std::size_t k)
     return end - k;
 }
 
-bool isLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool isTrail(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
+bool isLead(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+bool isTrail(unsigned char c)
+{
+    return c >= 0x40 && c <= 0xFC && c != 0x7F;
+}
 
 std::string referenceCp932(std::string_view bytes)
 {
@@ -394,11 +400,15 @@ void checkDecoders(std::string_view input)
     std::string room(core::kMaxUtf8PerByte * input.size() + core::kDecodeSlack, '\0');
     const core::LineDecoded line = core::decodeCp932Line(input, room.data());
     check(line.taken == length, "CP932 line end differs from the first CR or LF");
-    check(std::string_view(room.data(), static_cast<std::size_t>(line.out - room.data())) == referenceCp932(input.substr(0, length)),
+    check(std::string_view(room.data(), static_cast<std::size_t>(line.out - room.data()))
+              == referenceCp932(input.substr(0, length)),
           "CP932 line differs from the reference");
 }
 
-int sign(int value) { return (value > 0) - (value < 0); }
+int sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
 
 void checkNames(std::string_view input)
 {

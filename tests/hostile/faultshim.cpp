@@ -37,9 +37,9 @@ enum class Kind { None, Short, Errno };
 
 struct Fault {
     Kind kind = Kind::None;
-    long value = 0;        // bytes for Short, the errno for Errno
-    long call = 0;         // 0: every matching call
-    bool onwards = false;  // "@N+"
+    long value = 0;       // bytes for Short, the errno for Errno
+    long call = 0;        // 0: every matching call
+    bool onwards = false; // "@N+"
     std::atomic<long> seen{0};
 };
 
@@ -49,9 +49,9 @@ struct Name {
 };
 
 constexpr Name kErrnos[] = {
-    {"EIO", EIO}, {"EACCES", EACCES}, {"ENOENT", ENOENT}, {"EMFILE", EMFILE}, {"ENFILE", ENFILE},
-    {"ENOMEM", ENOMEM}, {"EINTR", EINTR}, {"EAGAIN", EAGAIN}, {"ESTALE", ESTALE}, {"ELOOP", ELOOP},
-    {"EPERM", EPERM}, {"ENOTDIR", ENOTDIR}, {"EOVERFLOW", EOVERFLOW}, {"EBADF", EBADF},
+    {"EIO", EIO},       {"EACCES", EACCES},   {"ENOENT", ENOENT},       {"EMFILE", EMFILE}, {"ENFILE", ENFILE},
+    {"ENOMEM", ENOMEM}, {"EINTR", EINTR},     {"EAGAIN", EAGAIN},       {"ESTALE", ESTALE}, {"ELOOP", ELOOP},
+    {"EPERM", EPERM},   {"ENOTDIR", ENOTDIR}, {"EOVERFLOW", EOVERFLOW}, {"EBADF", EBADF},
 };
 
 void parse(Fault& fault, const char* variable)
@@ -143,8 +143,7 @@ bool strikes(Fault& fault)
     return fault.call == 0 || call == fault.call || (fault.onwards && call > fault.call);
 }
 
-template <typename Function>
-Function next(const char* name)
+template <typename Function> Function next(const char* name)
 {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
@@ -155,8 +154,8 @@ void report(const char* what, const char* detail, const Fault& fault)
     char line[256];
     const int n = std::snprintf(line, sizeof line, "faultshim: %s %s: %s %ld (call %ld)\n", what, detail,
                                 fault.kind == Kind::Short ? "short" : "errno", fault.value, fault.seen.load());
-    if (n > 0)
-        [[maybe_unused]] ssize_t written = ::write(2, line, static_cast<std::size_t>(n));
+    if (n > 0) [[maybe_unused]]
+        ssize_t written = ::write(2, line, static_cast<std::size_t>(n));
 }
 
 int failWith(const char* what, const char* detail, Fault& fault)
@@ -214,7 +213,6 @@ mode_t modeOf(int flags, va_list args)
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(args, int)) : 0;
 }
 
-
 // How many bytes of `count` the read may ask for, or -1 when it fails (errno set).
 long readFault(int fd, size_t count)
 {
@@ -253,20 +251,20 @@ ssize_t __read_chk(int fd, void* buffer, size_t count, size_t size)
 
 // `type` names a type here, which cannot stand in parentheses.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define FAULTSHIM_READDIR(name, type)                                                                  \
-    type* name(DIR* dir)                                                                               \
-    {                                                                                                  \
-        static const auto real = next<type* (*)(DIR*)>(#name);                                         \
-        Fault& fault = faults().readdir;                                                               \
-        if (!t_inside && fault.kind == Kind::Errno) {                                                  \
-            const Inside inside;                                                                       \
-            if (fdMatches(dirfd(dir)) && strikes(fault)) {                                             \
-                report(#name, "", fault);                                                              \
-                errno = static_cast<int>(fault.value);                                                 \
-                return nullptr;                                                                        \
-            }                                                                                          \
-        }                                                                                              \
-        return real(dir);                                                                              \
+#define FAULTSHIM_READDIR(name, type)                                                                                  \
+    type* name(DIR* dir)                                                                                               \
+    {                                                                                                                  \
+        static const auto real = next<type* (*)(DIR*)>(#name);                                                         \
+        Fault& fault = faults().readdir;                                                                               \
+        if (!t_inside && fault.kind == Kind::Errno) {                                                                  \
+            const Inside inside;                                                                                       \
+            if (fdMatches(dirfd(dir)) && strikes(fault)) {                                                             \
+                report(#name, "", fault);                                                                              \
+                errno = static_cast<int>(fault.value);                                                                 \
+                return nullptr;                                                                                        \
+            }                                                                                                          \
+        }                                                                                                              \
+        return real(dir);                                                                                              \
     }
 // NOLINTEND(bugprone-macro-parentheses)
 FAULTSHIM_READDIR(readdir, struct dirent)
@@ -312,32 +310,32 @@ int statx(int dirfd, const char* path, int flags, unsigned int mask, struct stat
     return real(dirfd, path, flags, mask, info);
 }
 
-#define FAULTSHIM_OPEN(name)                                                                           \
-    int name(const char* path, int flags, ...)                                                         \
-    {                                                                                                  \
-        static const auto real = next<int (*)(const char*, int, ...)>(#name);                          \
-        va_list args;                                                                                  \
-        va_start(args, flags);                                                                         \
-        const mode_t mode = modeOf(flags, args);                                                       \
-        va_end(args);                                                                                  \
-        if (openFault(path) != 0)                                                                      \
-            return -1;                                                                                 \
-        return real(path, flags, mode);                                                                \
+#define FAULTSHIM_OPEN(name)                                                                                           \
+    int name(const char* path, int flags, ...)                                                                         \
+    {                                                                                                                  \
+        static const auto real = next<int (*)(const char*, int, ...)>(#name);                                          \
+        va_list args;                                                                                                  \
+        va_start(args, flags);                                                                                         \
+        const mode_t mode = modeOf(flags, args);                                                                       \
+        va_end(args);                                                                                                  \
+        if (openFault(path) != 0)                                                                                      \
+            return -1;                                                                                                 \
+        return real(path, flags, mode);                                                                                \
     }
 FAULTSHIM_OPEN(open)
 FAULTSHIM_OPEN(open64)
 
-#define FAULTSHIM_OPENAT(name)                                                                         \
-    int name(int dirfd, const char* path, int flags, ...)                                              \
-    {                                                                                                  \
-        static const auto real = next<int (*)(int, const char*, int, ...)>(#name);                     \
-        va_list args;                                                                                  \
-        va_start(args, flags);                                                                         \
-        const mode_t mode = modeOf(flags, args);                                                       \
-        va_end(args);                                                                                  \
-        if (openAtFault(dirfd, path) != 0)                                                             \
-            return -1;                                                                                 \
-        return real(dirfd, path, flags, mode);                                                         \
+#define FAULTSHIM_OPENAT(name)                                                                                         \
+    int name(int dirfd, const char* path, int flags, ...)                                                              \
+    {                                                                                                                  \
+        static const auto real = next<int (*)(int, const char*, int, ...)>(#name);                                     \
+        va_list args;                                                                                                  \
+        va_start(args, flags);                                                                                         \
+        const mode_t mode = modeOf(flags, args);                                                                       \
+        va_end(args);                                                                                                  \
+        if (openAtFault(dirfd, path) != 0)                                                                             \
+            return -1;                                                                                                 \
+        return real(dirfd, path, flags, mode);                                                                         \
     }
 FAULTSHIM_OPENAT(openat)
 FAULTSHIM_OPENAT(openat64)

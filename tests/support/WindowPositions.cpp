@@ -49,8 +49,8 @@ int main(int argc, char** argv)
     }
     const qreal dpi = argc > 1 ? number(argv[1]) : ui::Geometry::kReferenceDpi;
     const QSize available = argc > 3 ? QSize(number(argv[2]), number(argv[3])) : QSize(100000, 100000);
-    const QMargins frame = argc > 7 ? QMargins(number(argv[4]), number(argv[5]), number(argv[6]), number(argv[7]))
-                                    : QMargins();
+    const QMargins frame =
+        argc > 7 ? QMargins(number(argv[4]), number(argv[5]), number(argv[6]), number(argv[7])) : QMargins();
     const ui::Geometry geometry = ui::Geometry::fitting(dpi, available, frame);
 
     const QRect client = geometry.rect(ui::layout::kClientArea);
@@ -66,12 +66,10 @@ int main(int argc, char** argv)
     std::printf("scale=%.4f\n", geometry.scale());
     std::printf("client_w=%d client_h=%d\n", client.width(), client.height());
     // Picture1 with its border, and its inner area, where the header and printed lines start.
-    std::printf("panel_x=%d panel_y=%d panel_w=%d panel_h=%d\n", panel.x(), panel.y(), panel.width(),
-                panel.height());
+    std::printf("panel_x=%d panel_y=%d panel_w=%d panel_h=%d\n", panel.x(), panel.y(), panel.width(), panel.height());
     // Shape1, the frame drawn around the panel from behind.
     const QRect shape = geometry.rect(ui::layout::kShape1);
-    std::printf("shape_x=%d shape_y=%d shape_w=%d shape_h=%d\n", shape.x(), shape.y(), shape.width(),
-                shape.height());
+    std::printf("shape_x=%d shape_y=%d shape_w=%d shape_h=%d\n", shape.x(), shape.y(), shape.width(), shape.height());
     std::printf("inner_x=%d inner_y=%d inner_w=%d inner_h=%d\n", panel.x() + border, panel.y() + border,
                 panel.width() - 2 * border, panel.height() - 2 * border);
     // From the inner top edge: the rule under the header, and the top and height of a printed
@@ -89,9 +87,10 @@ int main(int argc, char** argv)
         labels += (labels.empty() ? "" : " ") + std::string(name) + ':' + std::to_string(point.x()) + ':'
                   + std::to_string(point.y());
     };
-    for (const auto& [name, at] : {std::pair{"Label3", ui::layout::kLabel3}, std::pair{"Label4", ui::layout::kLabel4},
-                                   std::pair{"Label22", ui::layout::kLabel22}, std::pair{"Label23", ui::layout::kLabel23},
-                                   std::pair{"Label1", ui::layout::kLabel1}})
+    for (const auto& [name, at] :
+         {std::pair{"Label3", ui::layout::kLabel3}, std::pair{"Label4", ui::layout::kLabel4},
+          std::pair{"Label22", ui::layout::kLabel22}, std::pair{"Label23", ui::layout::kLabel23},
+          std::pair{"Label1", ui::layout::kLabel1}})
         addLabel(name, at, {});
     const QPoint inner = panel.topLeft() + QPoint(border, border);
     for (const auto& [name, at] : {std::pair{"Label5", ui::layout::kLabel5}, std::pair{"Label9", ui::layout::kLabel9},

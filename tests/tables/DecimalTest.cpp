@@ -20,7 +20,10 @@ struct RoundCase {
     const char* expected;
 };
 
-void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DecimalRounding : public testing::TestWithParam<RoundCase> {};
 
@@ -30,23 +33,21 @@ TEST_P(DecimalRounding, GivesTheNearestValueWithTiesToEven)
     EXPECT_EQ(Decimal::parse(c.value).rounded(c.fractionDigits).toString(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecimalRounding,
-    testing::Values(
-        RoundCase{"DownBelowHalf", "1.007825031894", 11, "1.00782503189"},
-        RoundCase{"UpAboveHalf", "1.007825031898", 11, "1.00782503190"},
-        RoundCase{"UpWhenDigitsFollowTheFive", "0.1251", 2, "0.13"},
-        RoundCase{"TieToEvenStaysDown", "0.125", 2, "0.12"},
-        RoundCase{"TieToEvenGoesUp", "0.135", 2, "0.14"},
-        RoundCase{"TrailingZerosAfterTheFiveAreATie", "0.12500", 2, "0.12"},
-        RoundCase{"CarryThroughNines", "9.9996", 3, "10.000"},
-        RoundCase{"CarryIntoANewWholeDigit", "99.95", 1, "100.0"},
-        RoundCase{"ToWholeTieToEven", "2.5", 0, "2"},
-        RoundCase{"ToWholeTieUp", "3.5", 0, "4"},
-        RoundCase{"SmallValueKeepsLeadingZeros", "0.0000499", 4, "0.0000"},
-        RoundCase{"MoreDigitsThanWrittenAddsNone", "1.5", 3, "1.5"},
-        RoundCase{"SameDigitsUnchanged", "238.050786936", 9, "238.050786936"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalRounding,
+                         testing::Values(RoundCase{"DownBelowHalf", "1.007825031894", 11, "1.00782503189"},
+                                         RoundCase{"UpAboveHalf", "1.007825031898", 11, "1.00782503190"},
+                                         RoundCase{"UpWhenDigitsFollowTheFive", "0.1251", 2, "0.13"},
+                                         RoundCase{"TieToEvenStaysDown", "0.125", 2, "0.12"},
+                                         RoundCase{"TieToEvenGoesUp", "0.135", 2, "0.14"},
+                                         RoundCase{"TrailingZerosAfterTheFiveAreATie", "0.12500", 2, "0.12"},
+                                         RoundCase{"CarryThroughNines", "9.9996", 3, "10.000"},
+                                         RoundCase{"CarryIntoANewWholeDigit", "99.95", 1, "100.0"},
+                                         RoundCase{"ToWholeTieToEven", "2.5", 0, "2"},
+                                         RoundCase{"ToWholeTieUp", "3.5", 0, "4"},
+                                         RoundCase{"SmallValueKeepsLeadingZeros", "0.0000499", 4, "0.0000"},
+                                         RoundCase{"MoreDigitsThanWrittenAddsNone", "1.5", 3, "1.5"},
+                                         RoundCase{"SameDigitsUnchanged", "238.050786936", 9, "238.050786936"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ShiftCase {
     const char* name;
@@ -55,7 +56,10 @@ struct ShiftCase {
     const char* expected;
 };
 
-void PrintTo(const ShiftCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShiftCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DecimalShift : public testing::TestWithParam<ShiftCase> {};
 
@@ -65,17 +69,15 @@ TEST_P(DecimalShift, MovesThePointWithoutChangingAnyDigit)
     EXPECT_EQ(Decimal::parse(c.value).shifted(c.places).toString(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecimalShift,
-    testing::Values(
-        ShiftCase{"MicroUnitsToUnits", "1007825.031898", -6, "1.007825031898"},
-        ShiftCase{"EstimatedWithoutFraction", "3030775.", -6, "3.030775"},
-        ShiftCase{"GramsPerLitreToPerCm3", "0.08988", -3, "0.00008988"},
-        ShiftCase{"FractionToPercent", "0.999885", 2, "99.9885"},
-        ShiftCase{"WholeToPercentAddsZeros", "1", 2, "100"},
-        ShiftCase{"OneDigitFractionToPercent", "0.5", 2, "50"},
-        ShiftCase{"KeepsTrailingZeros", "0.1000", 2, "10.00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalShift,
+                         testing::Values(ShiftCase{"MicroUnitsToUnits", "1007825.031898", -6, "1.007825031898"},
+                                         ShiftCase{"EstimatedWithoutFraction", "3030775.", -6, "3.030775"},
+                                         ShiftCase{"GramsPerLitreToPerCm3", "0.08988", -3, "0.00008988"},
+                                         ShiftCase{"FractionToPercent", "0.999885", 2, "99.9885"},
+                                         ShiftCase{"WholeToPercentAddsZeros", "1", 2, "100"},
+                                         ShiftCase{"OneDigitFractionToPercent", "0.5", 2, "50"},
+                                         ShiftCase{"KeepsTrailingZeros", "0.1000", 2, "10.00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RoundUpCase {
     const char* name;
@@ -84,7 +86,10 @@ struct RoundUpCase {
     const char* expected;
 };
 
-void PrintTo(const RoundUpCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundUpCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DecimalRoundingUp : public testing::TestWithParam<RoundUpCase> {};
 
@@ -94,15 +99,14 @@ TEST_P(DecimalRoundingUp, NeverGivesLessThanTheValue)
     EXPECT_EQ(Decimal::parse(c.value).roundedUp(c.fractionDigits).toString(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecimalRoundingUp,
-    testing::Values(RoundUpCase{"AnyDroppedDigitRoundsUp", "0.000001601", 7, "0.0000017"},
-                    RoundUpCase{"ExactStaysPut", "0.0000016", 7, "0.0000016"},
-                    RoundUpCase{"TrailingZerosStayPut", "0.00000160", 7, "0.0000016"},
-                    RoundUpCase{"CarryThroughNines", "0.00996", 3, "0.010"},
-                    RoundUpCase{"CarryIntoAWholeDigit", "0.96", 0, "1"},
-                    RoundUpCase{"MoreDigitsThanWrittenAddsNone", "1.5", 3, "1.5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalRoundingUp,
+                         testing::Values(RoundUpCase{"AnyDroppedDigitRoundsUp", "0.000001601", 7, "0.0000017"},
+                                         RoundUpCase{"ExactStaysPut", "0.0000016", 7, "0.0000016"},
+                                         RoundUpCase{"TrailingZerosStayPut", "0.00000160", 7, "0.0000016"},
+                                         RoundUpCase{"CarryThroughNines", "0.00996", 3, "0.010"},
+                                         RoundUpCase{"CarryIntoAWholeDigit", "0.96", 0, "1"},
+                                         RoundUpCase{"MoreDigitsThanWrittenAddsNone", "1.5", 3, "1.5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Decimal, ConvertsToAndFromScaledIntegersExactly)
 {

@@ -16,26 +16,36 @@ namespace {
 
 using namespace tablegen;
 
-constexpr const char* kAme =
-    "1N-Z    N    Z   A  EL    O     MASS EXCESS           BINDING ENERGY/A        BETA-DECAY ENERGY               ATOMIC MASS\n"
-    "                                   (keV)                  (keV)                    (keV)                        (micro-u)\n"
-    "  -1    0    1    1 H          7288.971064    0.000013      0.0        0.0     B-      *                    1 007825.031898    0.000014\n"
-    "0  0    1    1    2 H         13135.722895    0.000015   1112.2831     0.0002  B-      *                    2 014101.777844    0.000015\n"
-    "  -1    1    2    3 He        14931.21888     0.00006    2572.68044    0.00015 B- -13736.      2000.        3 016029.32197     0.00006\n"
-    "   0    2    2    4 He         2424.91587     0.00015    7073.9156     0.0002  B- -22898.2740   212.1320    4 002603.25413     0.00016\n";
+constexpr const char* kAme = "1N-Z    N    Z   A  EL    O     MASS EXCESS           BINDING ENERGY/A        BETA-DECAY "
+                             "ENERGY               ATOMIC MASS\n"
+                             "                                   (keV)                  (keV)                    (keV) "
+                             "                       (micro-u)\n"
+                             "  -1    0    1    1 H          7288.971064    0.000013      0.0        0.0     B-      * "
+                             "                   1 007825.031898    0.000014\n"
+                             "0  0    1    1    2 H         13135.722895    0.000015   1112.2831     0.0002  B-      * "
+                             "                   2 014101.777844    0.000015\n"
+                             "  -1    1    2    3 He        14931.21888     0.00006    2572.68044    0.00015 B- "
+                             "-13736.      2000.        3 016029.32197     0.00006\n"
+                             "   0    2    2    4 He         2424.91587     0.00015    7073.9156     0.0002  B- "
+                             "-22898.2740   212.1320    4 002603.25413     0.00016\n";
 
-constexpr const char* kNubase =
-    "# NUBASE2020, a header\n"
-    "001 0010   1H       7288.971064   0.000013                            stbl              1/2+*         06          1920 IS=99.9855 78\n"
-    "002 0010   2H      13135.722895   0.000015                            stbl              1+*           03          1932 IS=0.0145 78\n"
-    "003 0020   3He     14931.21888    0.00006                             stbl              1/2+*         98          1934 IS=0.0002 2\n"
-    "004 0020   4He      2424.91587    0.00015                             stbl              0+            98          1908 IS=99.9998 2\n";
+constexpr const char* kNubase = "# NUBASE2020, a header\n"
+                                "001 0010   1H       7288.971064   0.000013                            stbl            "
+                                "  1/2+*         06          1920 IS=99.9855 78\n"
+                                "002 0010   2H      13135.722895   0.000015                            stbl            "
+                                "  1+*           03          1932 IS=0.0145 78\n"
+                                "003 0020   3He     14931.21888    0.00006                             stbl            "
+                                "  1/2+*         98          1934 IS=0.0002 2\n"
+                                "004 0020   4He      2424.91587    0.00015                             stbl            "
+                                "  0+            98          1908 IS=99.9998 2\n";
 
 // Tantalum-180 as NUBASE2020 has it: an 8-hour ground state and the natural isomer.
-constexpr const char* kNubaseTantalum =
-    "180 0730   180Ta  -48933.6        2.1                                   8.154  h 0.006  1+            15          1938 EC=85 3;B-=15 3\n"
-    "180 0731   180Tam -48858.3        1.6        75.3        1.4     RQ   stbl       >45 Py 9-            15          1940 IS=0.01201 32;B- ?\n"
-    "180 0732   180Tan -47481.2        2.1      1452.39       0.22          31.2   us 1.4    15-           15          1996 IT=100\n";
+constexpr const char* kNubaseTantalum = "180 0730   180Ta  -48933.6        2.1                                   8.154 "
+                                        " h 0.006  1+            15          1938 EC=85 3;B-=15 3\n"
+                                        "180 0731   180Tam -48858.3        1.6        75.3        1.4     RQ   stbl    "
+                                        "   >45 Py 9-            15          1940 IS=0.01201 32;B- ?\n"
+                                        "180 0732   180Tan -47481.2        2.1      1452.39       0.22          31.2   "
+                                        "us 1.4    15-           15          1996 IT=100\n";
 
 constexpr const char* kSrd144 =
     "Atomic Number = 1\nAtomic Symbol = H\nMass Number = 1\nIsotopic Composition = 0.999885(70)\n\n"
@@ -54,7 +64,7 @@ constexpr const char* kUnits = "# Density of gas phase elements at STP\n\n"
 constexpr const char* kCrc = "element_densities = dict(\n    n=None,\n    H=(0.0708, \"T=-252.87\"),\n"
                              "    He=(0.122, \"T=-268.93\"),\n    )\n";
 constexpr const char* kPymatgen = "{\"H\": {\"Density of solid\": \"no data kg m<sup>-3</sup>\"}, "
-                                     "\"Fe\": {\"Density of solid\": \"7874 kg m<sup>-3</sup>\"}}";
+                                  "\"Fe\": {\"Density of solid\": \"7874 kg m<sup>-3</sup>\"}}";
 
 // A sources folder for hydrogen and helium; each test changes what it is about.
 struct Sources {
@@ -111,7 +121,8 @@ TEST(Generator, GivesANaturalIsomerItsOwnMassFoundFromNubase)
 {
     Sources sources;
     sources.names += "73\tTa\tタンタル\tyes\n";
-    sources.ame += "  34  107   73  180 Ta   +n  -48933.631       2.068      8025.8864     0.0115  B-    702.6122     2.3590  179 947467.589       2.219\n";
+    sources.ame += "  34  107   73  180 Ta   +n  -48933.631       2.068      8025.8864     0.0115  B-    702.6122     "
+                   "2.3590  179 947467.589       2.219\n";
     sources.nubase += kNubaseTantalum;
     sources.srd144 += "Atomic Number = 73\nAtomic Symbol = Ta\nMass Number = 180\nIsotopic Composition = 1\n\n";
     sources.units += "# Density of solid elements near room temperature\n\ntantalumdensity 16.69 g/cm^3\n";
@@ -153,8 +164,10 @@ TEST(Generator, TakesEachDensityFromTheCompilationChosenForTheElement)
 {
     Sources sources;
     sources.names.insert(sources.names.find("43\t"), "21\tSc\tスカンジウム\tyes\n");
-    sources.ame += "   3   24   21   45 Sc       -41072.321       0.663      8618.9410     0.0147  B-  -2062.0551     0.5086   44 955907.051       0.712\n";
-    sources.nubase += "045 0210   45Sc   -41072.3        0.7                                 stbl              7/2-*         08          1923 IS=100\n";
+    sources.ame += "   3   24   21   45 Sc       -41072.321       0.663      8618.9410     0.0147  B-  -2062.0551     "
+                   "0.5086   44 955907.051       0.712\n";
+    sources.nubase += "045 0210   45Sc   -41072.3        0.7                                 stbl              7/2-*   "
+                      "      08          1923 IS=100\n";
     sources.srd144 += "Atomic Number = 21\nAtomic Symbol = Sc\nMass Number = 45\nIsotopic Composition = 1\n\n";
     sources.units += "# Density of solid elements near room temperature\n\nscandiumdensity 3.985 g/cm^3\n";
     sources.crc.insert(sources.crc.find("    )"), "    Sc=(2.989, \"T=25\"),\n");
@@ -194,7 +207,10 @@ struct BrokenSourceCase {
     const char* message;
 };
 
-void PrintTo(const BrokenSourceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenSourceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GeneratorRefuses : public testing::TestWithParam<BrokenSourceCase> {};
 
@@ -209,32 +225,29 @@ TEST_P(GeneratorRefuses, SourcesThatDoNotGiveEveryValue)
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeneratorRefuses,
     testing::Values(
-        BrokenSourceCase{"NamesAndCompositionsDisagree",
-                         [](Sources& s) { s.names += "44\tRu\tルテニウム\tyes\n"; },
+        BrokenSourceCase{"NamesAndCompositionsDisagree", [](Sources& s) { s.names += "44\tRu\tルテニウム\tyes\n"; },
                          "disagree on which elements"},
-        BrokenSourceCase{"MassMissing",
-                         [](Sources& s) { s.ame.erase(s.ame.rfind("   0    2    2    4 He")); },
+        BrokenSourceCase{"MassMissing", [](Sources& s) { s.ame.erase(s.ame.rfind("   0    2    2    4 He")); },
                          "element 2 (He): AME2020 has no mass for A = 4"},
-        BrokenSourceCase{"SymbolsDisagree",
-                         [](Sources& s) { s.names.replace(s.names.find("\tHe\t"), 4, "\tHx\t"); },
+        BrokenSourceCase{"SymbolsDisagree", [](Sources& s) { s.names.replace(s.names.find("\tHe\t"), 4, "\tHx\t"); },
                          "AME2020 calls it He"},
-        BrokenSourceCase{"DensityMissing",
-                         [](Sources& s) { s.units.erase(s.units.find("heliumdensity")); },
+        BrokenSourceCase{"DensityMissing", [](Sources& s) { s.units.erase(s.units.find("heliumdensity")); },
                          "no density heliumdensity"},
-        BrokenSourceCase{"NuclideMissingFromNubase",
-                         [](Sources& s) { s.nubase.erase(s.nubase.find("004 0020")); },
+        BrokenSourceCase{"NuclideMissingFromNubase", [](Sources& s) { s.nubase.erase(s.nubase.find("004 0020")); },
                          "element 2 (He): NUBASE2020 has no A = 4"},
-        BrokenSourceCase{"ChosenCompilationLacksTheElement",
-                         [](Sources& s) {
-                             s.names.insert(s.names.find("43\t"), "21\tSc\tスカンジウム\tyes\n");
-                             s.ame += "   3   24   21   45 Sc       -41072.321       0.663      8618.9410     0.0147  B-  -2062.0551     0.5086   44 955907.051       0.712\n";
-                             s.nubase += "045 0210   45Sc   -41072.3        0.7                                 stbl              7/2-*         08          1923 IS=100\n";
-                             s.srd144 += "Atomic Number = 21\nAtomic Symbol = Sc\nMass Number = 45\nIsotopic Composition = 1\n\n";
-                             s.units += "# Density of solid elements near room temperature\n\nscandiumdensity 3.985 g/cm^3\n";
-                         },
-                         "element 21 (Sc): no density in densities/periodictable/density.py"},
-        BrokenSourceCase{"SourceFileMissing",
-                         [](Sources& s) { s.dir.write(std::string(kNamesFile) + "/x", ""); },
+        BrokenSourceCase{
+            "ChosenCompilationLacksTheElement",
+            [](Sources& s) {
+                s.names.insert(s.names.find("43\t"), "21\tSc\tスカンジウム\tyes\n");
+                s.ame += "   3   24   21   45 Sc       -41072.321       0.663      8618.9410     0.0147  B-  "
+                         "-2062.0551     0.5086   44 955907.051       0.712\n";
+                s.nubase += "045 0210   45Sc   -41072.3        0.7                                 stbl              "
+                            "7/2-*         08          1923 IS=100\n";
+                s.srd144 += "Atomic Number = 21\nAtomic Symbol = Sc\nMass Number = 45\nIsotopic Composition = 1\n\n";
+                s.units += "# Density of solid elements near room temperature\n\nscandiumdensity 3.985 g/cm^3\n";
+            },
+            "element 21 (Sc): no density in densities/periodictable/density.py"},
+        BrokenSourceCase{"SourceFileMissing", [](Sources& s) { s.dir.write(std::string(kNamesFile) + "/x", ""); },
                          "cannot read"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -60,10 +60,10 @@ TEST(Columns, AreTheCellsWhollyBetweenTheRulesWithAPixelToSpare)
     };
     // Rules at 160, 256, 352, 448, 616 and 768 px, the inner right edge at 919 px, and
     // cells 10.5 px wide.
-    for (const auto& e : {Expected{Column::Name, 0, 14}, Expected{Column::Symbol, 16, 23},
-                          Expected{Column::AtomicNumber, 25, 32}, Expected{Column::MassNumber, 34, 41},
-                          Expected{Column::AtomicMass, 43, 57}, Expected{Column::Abundance, 59, 72},
-                          Expected{Column::Density, 74, 86}}) {
+    for (const auto& e :
+         {Expected{Column::Name, 0, 14}, Expected{Column::Symbol, 16, 23}, Expected{Column::AtomicNumber, 25, 32},
+          Expected{Column::MassNumber, 34, 41}, Expected{Column::AtomicMass, 43, 57},
+          Expected{Column::Abundance, 59, 72}, Expected{Column::Density, 74, 86}}) {
         const CellRange range = cellsOf(e.column);
         EXPECT_EQ(range.first, e.first) << static_cast<int>(e.column);
         EXPECT_EQ(range.last, e.last) << static_cast<int>(e.column);
@@ -71,7 +71,7 @@ TEST(Columns, AreTheCellsWhollyBetweenTheRulesWithAPixelToSpare)
     // Independently of how the ranges are worked out: a rule pixel at x covers [x, x + 1),
     // and cell k covers [10.5 k, 10.5 (k + 1)).
     const double edges[] = {0, 160, 256, 352, 448, 616, 768, 919};
-    const Column columns[] = {Column::Name, Column::Symbol, Column::AtomicNumber, Column::MassNumber,
+    const Column columns[] = {Column::Name,       Column::Symbol,    Column::AtomicNumber, Column::MassNumber,
                               Column::AtomicMass, Column::Abundance, Column::Density};
     for (int i = 0; i < 7; ++i) {
         const CellRange range = cellsOf(columns[i]);
@@ -93,7 +93,10 @@ struct MassCase {
     const char* expected;
 };
 
-void PrintTo(const MassCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MassCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MassText : public testing::TestWithParam<MassCase> {};
 
@@ -140,7 +143,10 @@ struct PlacementCase {
     int fractionRoom;
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlacementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MassPlacementOf : public testing::TestWithParam<PlacementCase> {};
 
@@ -151,22 +157,31 @@ TEST_P(MassPlacementOf, SharesOnePointAndKeepsACellFreeAfterTheRuleWhenAllFit)
     EXPECT_EQ(placement.fractionRoom, GetParam().fractionRoom);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MassPlacementOf,
-    testing::Values(
-        PlacementCase{"HydrogenTooWideStartsAtTheRule",
-                      {isotope(1, "1.007825031898", "1", ""), isotope(2, "2.014101777844", "1", "")}, 44, 13},
-        PlacementCase{"HeavyWholeBesideAFreeCell",
-                      {isotope(235, "235.043928117", "1", "", false, "0.0000198")}, 47, 10},
-        PlacementCase{"HeavyFullFormTooWideStartsAtTheRule",
-                      {isotope(114, "113.902780130", "1", "", false, "0.000000031")}, 46, 11},
-        PlacementCase{"ExactMassBesideAFreeCell",
-                      {isotope(12, "12.0000000", "1", "", false, "0.0"),
-                       isotope(13, "13.00335483534", "1", "", false, "0.0000025")}, 46, 11},
-        PlacementCase{"CarryMovesThePointForAll",
-                      {isotope(9, "9.999999999996", "1", "", false, "0.000000000075"),
-                       isotope(1, "1.5", "1", "", false, "0.1")}, 45, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MassPlacementOf,
+                         testing::Values(PlacementCase{"HydrogenTooWideStartsAtTheRule",
+                                                       {isotope(1, "1.007825031898", "1", ""),
+                                                        isotope(2, "2.014101777844", "1", "")},
+                                                       44,
+                                                       13},
+                                         PlacementCase{"HeavyWholeBesideAFreeCell",
+                                                       {isotope(235, "235.043928117", "1", "", false, "0.0000198")},
+                                                       47,
+                                                       10},
+                                         PlacementCase{"HeavyFullFormTooWideStartsAtTheRule",
+                                                       {isotope(114, "113.902780130", "1", "", false, "0.000000031")},
+                                                       46,
+                                                       11},
+                                         PlacementCase{"ExactMassBesideAFreeCell",
+                                                       {isotope(12, "12.0000000", "1", "", false, "0.0"),
+                                                        isotope(13, "13.00335483534", "1", "", false, "0.0000025")},
+                                                       46,
+                                                       11},
+                                         PlacementCase{"CarryMovesThePointForAll",
+                                                       {isotope(9, "9.999999999996", "1", "", false, "0.000000000075"),
+                                                        isotope(1, "1.5", "1", "", false, "0.1")},
+                                                       45,
+                                                       12}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MassPlacementOf, RefusesFourWholeDigits)
 {
@@ -180,7 +195,10 @@ struct AbundanceCase {
     const char* expected;
 };
 
-void PrintTo(const AbundanceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AbundanceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AbundanceText : public testing::TestWithParam<AbundanceCase> {};
 
@@ -190,15 +208,15 @@ TEST_P(AbundanceText, IsPerCentWithTheUncertaintyInItsLastDigits)
     EXPECT_EQ(abundanceText(isotope(1, "1.0000000", c.fraction, c.uncertainty)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AbundanceText,
-    testing::Values(AbundanceCase{"Hydrogen1", "0.999885", "70", "99.9885(70)"},
-                    AbundanceCase{"OneIsotopeOnly", "1", "", "100"},
-                    AbundanceCase{"SmallShareKeepsItsZeros", "0.00000134", "3", "0.000134(3)"},
-                    AbundanceCase{"ThreeUncertaintyDigits", "0.96941", "156", "96.941(156)"},
-                    AbundanceCase{"FewFractionDigitsScaleTheUncertainty", "0.5", "1", "50(10)"},
-                    AbundanceCase{"UncertaintyLeftOutWhenItDoesNotFit", "0.1234567890", "12345", "12.34567890"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AbundanceText,
+                         testing::Values(AbundanceCase{"Hydrogen1", "0.999885", "70", "99.9885(70)"},
+                                         AbundanceCase{"OneIsotopeOnly", "1", "", "100"},
+                                         AbundanceCase{"SmallShareKeepsItsZeros", "0.00000134", "3", "0.000134(3)"},
+                                         AbundanceCase{"ThreeUncertaintyDigits", "0.96941", "156", "96.941(156)"},
+                                         AbundanceCase{"FewFractionDigitsScaleTheUncertainty", "0.5", "1", "50(10)"},
+                                         AbundanceCase{"UncertaintyLeftOutWhenItDoesNotFit", "0.1234567890", "12345",
+                                                       "12.34567890"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AbundanceText, RefusesAValueWiderThanItsColumn)
 {

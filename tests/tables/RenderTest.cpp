@@ -7,10 +7,10 @@
 // clipping so that ink past an edge shows. No glyph may touch a column rule, the header's
 // rule or the panel's right edge, and every line must end above the panel's bottom.
 #include "core/TableViewer.h"
+#include "tests/ui/PrintPanelTestAccess.h"
 #include "ui/Geometry.h"
 #include "ui/Layout.h"
 #include "ui/PrintPanel.h"
-#include "tests/ui/PrintPanelTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,10 @@ const fs::path kProjectRoot = VALMOREN_PROJECT_ROOT;
 
 class ChosenFile : public core::FileList {
 public:
-    explicit ChosenFile(std::string name) : m_name(std::move(name)) {}
+    explicit ChosenFile(std::string name)
+        : m_name(std::move(name))
+    {
+    }
     void setFolder(const std::string&) override {}
     void refresh() override {}
     std::string selectedName() const override { return m_name; }
@@ -138,7 +141,10 @@ struct Shipped {
     int z = 0;
 };
 
-void PrintTo(const Shipped& file, std::ostream* os) { *os << "Z = " << file.z; }
+void PrintTo(const Shipped& file, std::ostream* os)
+{
+    *os << "Z = " << file.z;
+}
 
 std::vector<Shipped> shippedFiles()
 {

@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -103,8 +103,8 @@ std::string field(const std::string& line, Column column)
     const tablegen::CellRange cells = tablegen::cellsOf(column);
     if (static_cast<int>(line.size()) <= cells.first)
         return {};
-    return trimmed(decoded(line.substr(static_cast<std::size_t>(cells.first),
-                                       static_cast<std::size_t>(cells.last - cells.first + 1))));
+    return trimmed(decoded(
+        line.substr(static_cast<std::size_t>(cells.first), static_cast<std::size_t>(cells.last - cells.first + 1))));
 }
 
 // The cell of the last character of a column's text, or -1.
@@ -138,7 +138,7 @@ struct Row {
     std::string mass;
     std::string abundance;
     int massEnd = -1;
-    int massPoint = -1;     // the cell of the mass's point, or where it would stand ("12")
+    int massPoint = -1;      // the cell of the mass's point, or where it would stand ("12")
     int abundanceUnits = -1; // the cell of the abundance's units digit
 };
 
@@ -148,8 +148,8 @@ struct Table {
     std::string z;
     std::string density;
     std::vector<Row> rows;
-    std::string densityForm;      // the note under the density
-    std::string densityCondition; // the line below it
+    std::string densityForm;          // the note under the density
+    std::string densityCondition;     // the line below it
     std::vector<std::string> sources; // the credits under mass, abundance and density
 };
 
@@ -182,7 +182,8 @@ Table parse(const Shipped& file)
                 table.densityCondition = field(file.lines[i + 1], Column::Density);
         }
         if (field(line, Column::Name) == "出典")
-            table.sources = {field(line, Column::AtomicMass), field(line, Column::Abundance), field(line, Column::Density)};
+            table.sources = {field(line, Column::AtomicMass), field(line, Column::Abundance),
+                             field(line, Column::Density)};
     }
     return table;
 }
@@ -249,11 +250,12 @@ private:
 TEST(Sources, AreAllKeptInTheProjectAndDescribed)
 {
     const std::string readme = tables_test::readBytes(kSources / "README.md");
-    for (const std::string_view name : {tablegen::kAme2020File, tablegen::kNubase2020File, tablegen::kSrd144File,
-                                        tablegen::kNamesFile, tablegen::kUnitsFile, tablegen::kCrcFile,
-                                        tablegen::kPymatgenFile}) {
+    for (const std::string_view name :
+         {tablegen::kAme2020File, tablegen::kNubase2020File, tablegen::kSrd144File, tablegen::kNamesFile,
+          tablegen::kUnitsFile, tablegen::kCrcFile, tablegen::kPymatgenFile}) {
         EXPECT_TRUE(fs::is_regular_file(kSources / name)) << name << " is missing from " << kSources.string();
-        EXPECT_NE(readme.find(std::string(name)), std::string::npos) << "the sources' README does not describe " << name;
+        EXPECT_NE(readme.find(std::string(name)), std::string::npos)
+            << "the sources' README does not describe " << name;
     }
 }
 
@@ -367,8 +369,8 @@ TEST_F(ShippedTables, NamesSymbolsAndNumbersAreThoseOfTheElementList)
 // A mass as the table shows it: "238.0507869(17)" is 2380507869 at 7 digits after the
 // point, with 17 of those units as its uncertainty.
 struct ShownMass {
-    std::int64_t value = 0;       // in units of the last digit shown
-    int fraction = 0;             // digits after the point
+    std::int64_t value = 0;        // in units of the last digit shown
+    int fraction = 0;              // digits after the point
     std::int64_t uncertainty = -1; // in units of the last digit; -1 when none is shown
 };
 
@@ -405,8 +407,9 @@ SourceMass sourceMass(const tablegen::AtomicMass& ground, const std::vector<tabl
     SourceMass mass;
     const auto& natural = tablegen::naturalState(states);
     mass.isomer = natural.state != 0;
-    const tablegen::MassWithUncertainty isomer = mass.isomer ? tablegen::isomerMass(ground, natural)
-                                                             : tablegen::MassWithUncertainty{ground.mass, ground.uncertainty};
+    const tablegen::MassWithUncertainty isomer = mass.isomer
+                                                     ? tablegen::isomerMass(ground, natural)
+                                                     : tablegen::MassWithUncertainty{ground.mass, ground.uncertainty};
     mass.value = isomer.mass.scaledTo(12).value();
     mass.uncertainty = isomer.uncertainty.scaledTo(12).value();
     mass.writtenFraction = std::min(isomer.mass.fractionDigits(), isomer.uncertainty.fractionDigits());
@@ -502,8 +505,8 @@ TEST_F(ShippedTables, AbundancesAreTheRepresentativeCompositionsInPerCent)
             const auto percent = scaled(value, &shownDigits);
             const auto fraction = scaled(isotopes[i].fraction.toString(), &sourceDigits);
             ASSERT_TRUE(percent && fraction) << table.rows[i].abundance;
-            EXPECT_EQ(*percent, *fraction * 100) << table.rows[i].abundance << " % against "
-                                                 << isotopes[i].fraction.toString();
+            EXPECT_EQ(*percent, *fraction * 100)
+                << table.rows[i].abundance << " % against " << isotopes[i].fraction.toString();
             ASSERT_EQ(uncertainty.empty(), isotopes[i].uncertainty.empty()) << table.rows[i].abundance;
             if (!uncertainty.empty()) {
                 // Both in units of 10^-14 (10^-12 per cent).
@@ -611,10 +614,18 @@ TEST_F(ShippedTables, DensitiesAgreeWithTwoCompilationsOrTheirDisagreementIsExpl
         // a gas's to four significant digits.
         double chosen = 0;
         switch (choice.densitySource) {
-        case tablegen::DensitySource::Units: chosen = number(entry.value) / (gas ? 1000 : 1); break;
-        case tablegen::DensitySource::Crc: chosen = number(crc.at(table.symbol).value); break;
-        case tablegen::DensitySource::Pymatgen: chosen = number(pymatgen.at(table.symbol).value); break;
-        case tablegen::DensitySource::Hammond: chosen = std::stod(std::string(choice.primaryDensity)) / (gas ? 1000 : 1); break;
+        case tablegen::DensitySource::Units:
+            chosen = number(entry.value) / (gas ? 1000 : 1);
+            break;
+        case tablegen::DensitySource::Crc:
+            chosen = number(crc.at(table.symbol).value);
+            break;
+        case tablegen::DensitySource::Pymatgen:
+            chosen = number(pymatgen.at(table.symbol).value);
+            break;
+        case tablegen::DensitySource::Hammond:
+            chosen = std::stod(std::string(choice.primaryDensity)) / (gas ? 1000 : 1);
+            break;
         }
         if (gas) {
             const auto significant = table.density.substr(table.density.find_first_not_of("0."));
@@ -626,15 +637,16 @@ TEST_F(ShippedTables, DensitiesAgreeWithTwoCompilationsOrTheirDisagreementIsExpl
         }
         for (const Explained& row : explained) {
             if (row.z == file.z) {
-                EXPECT_EQ(row.from, tablegen::sourceLabel(choice.densitySource)) << "docs/tables.md names another source";
+                EXPECT_EQ(row.from, tablegen::sourceLabel(choice.densitySource))
+                    << "docs/tables.md names another source";
                 EXPECT_EQ(row.symbol, table.symbol);
             }
         }
         // The note names the form and the conditions.
-        const std::string form = gas                                     ? "気体, 0℃"
-            : entry.phase == tablegen::Phase::Liquid                     ? "液体"
-            : !choice.form.empty()                                       ? std::string(choice.form)
-                                                                         : "固体";
+        const std::string form = gas                                      ? "気体, 0℃"
+                                 : entry.phase == tablegen::Phase::Liquid ? "液体"
+                                 : !choice.form.empty()                   ? std::string(choice.form)
+                                                                          : "固体";
         EXPECT_EQ(table.densityForm, form);
         EXPECT_EQ(table.densityCondition, gas ? "101.325 kPa" : "室温付近");
     }

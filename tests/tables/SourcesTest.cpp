@@ -17,13 +17,14 @@ namespace {
 using namespace tablegen;
 
 // Lines of AME2020's fixed-width mass table, as it prints them.
-constexpr const char* kAmeHeader =
-    "1N-Z    N    Z   A  EL    O     MASS EXCESS           BINDING ENERGY/A        BETA-DECAY ENERGY               ATOMIC MASS\n"
-    "                                   (keV)                  (keV)                    (keV)                        (micro-u)\n";
-constexpr const char* kAmeHydrogen =
-    "  -1    0    1    1 H          7288.971064    0.000013      0.0        0.0     B-      *                    1 007825.031898    0.000014\n";
-constexpr const char* kAmeLithium3 =
-    "  -3    0    3    3 Li  -pp   28667.       2000.        -2267.       667.      B-      *                    3 030775.       2147.\n";
+constexpr const char* kAmeHeader = "1N-Z    N    Z   A  EL    O     MASS EXCESS           BINDING ENERGY/A        "
+                                   "BETA-DECAY ENERGY               ATOMIC MASS\n"
+                                   "                                   (keV)                  (keV)                    "
+                                   "(keV)                        (micro-u)\n";
+constexpr const char* kAmeHydrogen = "  -1    0    1    1 H          7288.971064    0.000013      0.0        0.0     "
+                                     "B-      *                    1 007825.031898    0.000014\n";
+constexpr const char* kAmeLithium3 = "  -3    0    3    3 Li  -pp   28667.       2000.        -2267.       667.      "
+                                     "B-      *                    3 030775.       2147.\n";
 
 std::string errorOf(const std::function<void()>& read)
 {
@@ -38,7 +39,8 @@ std::string errorOf(const std::function<void()>& read)
 TEST(Ame2020, ReadsAtomicMassesInUnitsExactly)
 {
     tables_test::Scratch dir;
-    const auto file = dir.write("mass.txt", std::string("   a header the file opens with\n") + kAmeHeader + kAmeHydrogen);
+    const auto file =
+        dir.write("mass.txt", std::string("   a header the file opens with\n") + kAmeHeader + kAmeHydrogen);
     const MassTable table = readAme2020(file);
     ASSERT_EQ(table.size(), 1u);
     const AtomicMass& h = table.at({1, 1});
@@ -135,24 +137,24 @@ TEST(ElementNames, RefusesMalformedLines)
 TEST(Densities, TakesThePhaseFromTheHeadingTheDefinitionStandsUnder)
 {
     tables_test::Scratch dir;
-    const auto file = dir.write("definitions.units",
-                                "copperdensity           8.89 g/cm^3             # IACS\n"
-                                "# Density of the elements\n#\n"
-                                "# Note some elements occur in multiple forms (allotropes) with different\n"
-                                "# densities, and they are accordingly listed multiple times.\n\n"
-                                "# Density of gas phase elements at STP\n\n"
-                                "hydrogendensity            0.08988 g/l\n\n"
-                                "# Density of liquid phase elements near room temperature\n\n"
-                                "mercurydensity            13.534 g/cm^3\n\n"
-                                "# Density of solid elements near room temperature\n\n"
-                                "carbon_graphite_density    2.267 g/cm^3  \n"
-                                "carbon_amorphous_density   1.95 g/cm^3   # average value\n\n"
-                                "# A few alternate names\n\n"
-                                "graphitedensity carbon_graphite_density\n\n"
-                                "# Predicted density of elements that have not been made in sufficient\n"
-                                "# quantities for measurement.\n\n"
-                                "astatinedensity            6.35 g/cm^3\n"
-                                "ouncecopper             oz / ft^2 copperdensity\n");
+    const auto file =
+        dir.write("definitions.units", "copperdensity           8.89 g/cm^3             # IACS\n"
+                                       "# Density of the elements\n#\n"
+                                       "# Note some elements occur in multiple forms (allotropes) with different\n"
+                                       "# densities, and they are accordingly listed multiple times.\n\n"
+                                       "# Density of gas phase elements at STP\n\n"
+                                       "hydrogendensity            0.08988 g/l\n\n"
+                                       "# Density of liquid phase elements near room temperature\n\n"
+                                       "mercurydensity            13.534 g/cm^3\n\n"
+                                       "# Density of solid elements near room temperature\n\n"
+                                       "carbon_graphite_density    2.267 g/cm^3  \n"
+                                       "carbon_amorphous_density   1.95 g/cm^3   # average value\n\n"
+                                       "# A few alternate names\n\n"
+                                       "graphitedensity carbon_graphite_density\n\n"
+                                       "# Predicted density of elements that have not been made in sufficient\n"
+                                       "# quantities for measurement.\n\n"
+                                       "astatinedensity            6.35 g/cm^3\n"
+                                       "ouncecopper             oz / ft^2 copperdensity\n");
     const auto densities = readDensities(file);
     EXPECT_EQ(densities.size(), 6u);
     EXPECT_EQ(densities.at("hydrogendensity").value.toString(), "0.08988");
@@ -170,12 +172,13 @@ TEST(Densities, TakesThePhaseFromTheHeadingTheDefinitionStandsUnder)
 TEST(Nubase2020, FindsTheNaturalStateAndTheIsomersExcitationEnergy)
 {
     tables_test::Scratch dir;
-    const auto file = dir.write(
-        "nubase.txt",
-        "# a header line\n"
-        "180 0730   180Ta  -48933.6        2.1                                   8.154  h 0.006  1+            15          1938 EC=85 3;B-=15 3\n"
-        "180 0731   180Tam -48858.3        1.6        75.3        1.4     RQ   stbl       >45 Py 9-            15          1940 IS=0.01201 32;B- ?\n"
-        "181 0730   181Ta  -48438.4        1.6                                 stbl              7/2+*         09          1932 IS=99.98799 32\n");
+    const auto file = dir.write("nubase.txt", "# a header line\n"
+                                              "180 0730   180Ta  -48933.6        2.1                                   "
+                                              "8.154  h 0.006  1+            15          1938 EC=85 3;B-=15 3\n"
+                                              "180 0731   180Tam -48858.3        1.6        75.3        1.4     RQ   "
+                                              "stbl       >45 Py 9-            15          1940 IS=0.01201 32;B- ?\n"
+                                              "181 0730   181Ta  -48438.4        1.6                                 "
+                                              "stbl              7/2+*         09          1932 IS=99.98799 32\n");
     const StateTable table = readNubase2020(file);
     const auto& ta180 = table.at({73, 180});
     ASSERT_EQ(ta180.size(), 2u);
@@ -199,10 +202,11 @@ TEST(Nubase2020, NamesTheLineThatIsNotOfTheTable)
 TEST(CrcDensities, ReadsEachElementsValueAndCaveatAndLeavesOutNone)
 {
     tables_test::Scratch dir;
-    const auto file = dir.write("density.py", "element_densities = dict(\n"
-                                              "    n=None, # Unless someone wants to look up neutron star densities...\n"
-                                              "    H=(0.0708, \"T=-252.87\"),\n    Fe=7.874,\n    At=None,\n    )\n"
-                                              "Xx=1.0\n");
+    const auto file =
+        dir.write("density.py", "element_densities = dict(\n"
+                                "    n=None, # Unless someone wants to look up neutron star densities...\n"
+                                "    H=(0.0708, \"T=-252.87\"),\n    Fe=7.874,\n    At=None,\n    )\n"
+                                "Xx=1.0\n");
     const auto densities = readCrcDensities(file);
     ASSERT_EQ(densities.size(), 2u);
     EXPECT_EQ(densities.at("H").value.toString(), "0.0708");
@@ -214,10 +218,10 @@ TEST(CrcDensities, ReadsEachElementsValueAndCaveatAndLeavesOutNone)
 TEST(PymatgenDensities, ReadsTheSolidsInGramsPerCubicCentimetre)
 {
     tables_test::Scratch dir;
-    const auto file = dir.write("periodic_table.json",
-                                "{\"Sc\": {\"Atomic no\": 21, \"Atomic orbitals\": {\"1s\": -1.0}, "
-                                "\"Density of solid\": \"2985 kg m<sup>-3</sup>\", \"Name\": \"Scandium\"}, "
-                                "\"H\": {\"Density of solid\": \"no data kg m<sup>-3</sup>\"}}");
+    const auto file =
+        dir.write("periodic_table.json", "{\"Sc\": {\"Atomic no\": 21, \"Atomic orbitals\": {\"1s\": -1.0}, "
+                                         "\"Density of solid\": \"2985 kg m<sup>-3</sup>\", \"Name\": \"Scandium\"}, "
+                                         "\"H\": {\"Density of solid\": \"no data kg m<sup>-3</sup>\"}}");
     const auto densities = readPymatgenDensities(file);
     ASSERT_EQ(densities.size(), 1u);
     EXPECT_EQ(densities.at("Sc").value.toString(), "2.985");

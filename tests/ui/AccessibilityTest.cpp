@@ -131,18 +131,20 @@ TEST_P(NamedControls, HaveTheirJapaneseNameRoleAndDescription)
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, NamedControls,
-    testing::Values(NamedControl{"File1", QAccessible::List, "データファイル", ""},
-                    NamedControl{"Picture1", QAccessible::EditableText, "天然同位元素のデータ表", ""},
-                    NamedControl{"Command3", QAccessible::Button, "クリア", "Bye"},
-                    NamedControl{"Command1", QAccessible::Button, "終 了", "Bye"},
-                    NamedControl{"Picture2", QAccessible::Graphic, "小さなオレンジ色の犬", ""},
-                    NamedControl{"Label3", QAccessible::StaticText, "データファイル", ""},
-                    NamedControl{"Label4", QAccessible::StaticText, "Ｚ-元素名", ""},
-                    NamedControl{"Label22", QAccessible::StaticText, "天然同位元素のデータ表", ""},
-                    NamedControl{"Label23", QAccessible::StaticText,
-                                 "データ出典：アイソトープ手帳 (11版)，日本アイソトープ協会", ""},
-                    NamedControl{"Label1", QAccessible::StaticText, "Darvelin. 放射線計測の理論と演習，現代工学社", ""}),
-    [](const testing::TestParamInfo<NamedControl>& info) { return std::string(info.param.name); });
+                         testing::Values(NamedControl{"File1", QAccessible::List, "データファイル", ""},
+                                         NamedControl{"Picture1", QAccessible::EditableText, "天然同位元素のデータ表",
+                                                      ""},
+                                         NamedControl{"Command3", QAccessible::Button, "クリア", "Bye"},
+                                         NamedControl{"Command1", QAccessible::Button, "終 了", "Bye"},
+                                         NamedControl{"Picture2", QAccessible::Graphic, "小さなオレンジ色の犬", ""},
+                                         NamedControl{"Label3", QAccessible::StaticText, "データファイル", ""},
+                                         NamedControl{"Label4", QAccessible::StaticText, "Ｚ-元素名", ""},
+                                         NamedControl{"Label22", QAccessible::StaticText, "天然同位元素のデータ表", ""},
+                                         NamedControl{"Label23", QAccessible::StaticText,
+                                                      "データ出典：アイソトープ手帳 (11版)，日本アイソトープ協会", ""},
+                                         NamedControl{"Label1", QAccessible::StaticText,
+                                                      "Darvelin. 放射線計測の理論と演習，現代工学社", ""}),
+                         [](const testing::TestParamInfo<NamedControl>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTree, ThePanelReadsTheHeaderColumnByColumn)
 {
@@ -151,7 +153,8 @@ TEST_F(WindowTree, ThePanelReadsTheHeaderColumnByColumn)
     QAccessibleTextInterface* text = accessible(*panel).textInterface();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(0, text->characterCount()),
-              QStringLiteral("元 素 名　元素記号　原子番号 Z　質 量 数 A　原子質量 (u)　天然存在比 (%)　天然元素の密度 (g/cm³)"));
+              QStringLiteral(
+                  "元 素 名　元素記号　原子番号 Z　質 量 数 A　原子質量 (u)　天然存在比 (%)　天然元素の密度 (g/cm³)"));
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 
 #include "Fixture.h"
 
+#include "tests/ui/PrintPanelTestAccess.h"
 #include "ui/DisplayText.h"
 #include "ui/Geometry.h"
 #include "ui/PrintPanel.h"
-#include "tests/ui/PrintPanelTestAccess.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -39,19 +39,19 @@ TEST_P(DisplayTextMarks, ShowsWhatWouldActAsAMark)
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, DisplayTextMarks,
-    testing::Values(MarkCase{"PlainTextUnchanged", u"  水素    H  1.0078"s, u"  水素    H  1.0078"s},
-                    MarkCase{"EscapeSequence", u"\x1B[31mH"s, u"\u241B[31mH"s},
-                    MarkCase{"StartOfHeadingAndNul", u"1\x01 2\u0000"s, u"1\u2401 2\u2400"s},
-                    MarkCase{"Delete", u"a\x7F"s, u"a\u2421"s},
-                    MarkCase{"TabInAName", u"1\tH"s, u"1\u2409H"s},
-                    MarkCase{"C1Control", u"a\u0085b\u009Bc"s, u"a\uFFFDb\uFFFDc"s},
-                    MarkCase{"RightToLeftOverride", u"25-\u202Eabc-1"s, u"25-\uFFFDabc-1"s},
-                    MarkCase{"EmbeddingsIsolatesAndMarks", u"\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069\u200E\u200F\u061C"s,
-                             u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"s},
-                    MarkCase{"LineAndParagraphSeparators", u"a\u2028b\u2029c"s, u"a\uFFFDb\uFFFDc"s},
-                    MarkCase{"HebrewWordIsolated", u"1 \u05E9\u05DC\u05D5\u05DD 2"s, u"1 \u2067\u05E9\u05DC\u05D5\u05DD\u2069 2"s},
-                    MarkCase{"ArabicWithCombiningMark", u"\u0628\u064E 3"s, u"\u2067\u0628\u064E\u2069 3"s},
-                    MarkCase{"CharacterOutsideTheBasicPlane", u"\U0001F600\x1B"s, u"\U0001F600\u241B"s}),
+    testing::Values(
+        MarkCase{"PlainTextUnchanged", u"  水素    H  1.0078"s, u"  水素    H  1.0078"s},
+        MarkCase{"EscapeSequence", u"\x1B[31mH"s, u"\u241B[31mH"s},
+        MarkCase{"StartOfHeadingAndNul", u"1\x01 2\u0000"s, u"1\u2401 2\u2400"s},
+        MarkCase{"Delete", u"a\x7F"s, u"a\u2421"s}, MarkCase{"TabInAName", u"1\tH"s, u"1\u2409H"s},
+        MarkCase{"C1Control", u"a\u0085b\u009Bc"s, u"a\uFFFDb\uFFFDc"s},
+        MarkCase{"RightToLeftOverride", u"25-\u202Eabc-1"s, u"25-\uFFFDabc-1"s},
+        MarkCase{"EmbeddingsIsolatesAndMarks", u"\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069\u200E\u200F\u061C"s,
+                 u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"s},
+        MarkCase{"LineAndParagraphSeparators", u"a\u2028b\u2029c"s, u"a\uFFFDb\uFFFDc"s},
+        MarkCase{"HebrewWordIsolated", u"1 \u05E9\u05DC\u05D5\u05DD 2"s, u"1 \u2067\u05E9\u05DC\u05D5\u05DD\u2069 2"s},
+        MarkCase{"ArabicWithCombiningMark", u"\u0628\u064E 3"s, u"\u2067\u0628\u064E\u2069 3"s},
+        MarkCase{"CharacterOutsideTheBasicPlane", u"\U0001F600\x1B"s, u"\U0001F600\u241B"s}),
     [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 // What the panel shows for a line, printed as the only line.
@@ -79,16 +79,15 @@ TEST_P(DisplayTextTabs, AdvanceToTheNextMultipleOfEightCells)
     EXPECT_NE(withTab, rendered(c.line.substr(0, c.line.find('\t')))); // something after the tab is drawn
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, DisplayTextTabs,
-    testing::Values(TabCase{"AtTheStart", "\tH", "        H"},
-                    TabCase{"AfterOneCell", "a\tb", "a       b"},
-                    TabCase{"AfterSevenCells", "abcdefg\tb", "abcdefg b"},
-                    TabCase{"AfterEightCellsAWholeStop", "abcdefgh\tb", "abcdefgh        b"},
-                    TabCase{"AfterAFullWidthCharacter", "水\tb", "水      b"},
-                    TabCase{"TwoTabs", "H\t1\t1.0078", "H       1       1.0078"},
-                    TabCase{"FullWidthAcrossAStop", "水素水素\tH", "水素水素        H"}),
-    [](const testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, DisplayTextTabs,
+                         testing::Values(TabCase{"AtTheStart", "\tH", "        H"},
+                                         TabCase{"AfterOneCell", "a\tb", "a       b"},
+                                         TabCase{"AfterSevenCells", "abcdefg\tb", "abcdefg b"},
+                                         TabCase{"AfterEightCellsAWholeStop", "abcdefgh\tb", "abcdefgh        b"},
+                                         TabCase{"AfterAFullWidthCharacter", "水\tb", "水      b"},
+                                         TabCase{"TwoTabs", "H\t1\t1.0078", "H       1       1.0078"},
+                                         TabCase{"FullWidthAcrossAStop", "水素水素\tH", "水素水素        H"}),
+                         [](const testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
 
 TEST(DisplayTextPanel, ControlsAreDrawnAsTheirMarks)
 {

@@ -14,8 +14,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QPushButton>
 #include <QHelpEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -123,7 +123,8 @@ protected:
 TEST_F(Events, LoadListsTheDataFilesInNaturalOrderWithNothingSelected)
 {
     start();
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("1-水素"), QStringLiteral("2-ヘリウム"), QStringLiteral("10-ネオン")}));
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("1-水素"), QStringLiteral("2-ヘリウム"), QStringLiteral("10-ネオン")}));
     EXPECT_TRUE(list().selectedItems().isEmpty());
     EXPECT_TRUE(panelEmpty());
     EXPECT_EQ(Access::printY(panel()), 0);
@@ -237,7 +238,8 @@ TEST_F(Events, ClearEmptiesThePanelAndReadsTheFolderAgain)
     click("Command3");
     EXPECT_TRUE(panelEmpty());
     EXPECT_EQ(Access::printY(panel()), 0);
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("1-水素"), QStringLiteral("3-リチウム"), QStringLiteral("10-ネオン")}));
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("1-水素"), QStringLiteral("3-リチウム"), QStringLiteral("10-ネオン")}));
     EXPECT_TRUE(list().selectedItems().isEmpty());
     // and the keyboard starts again from the top
     list().setFocus();

@@ -6,8 +6,8 @@
 // Shift-JIS tables, an application that records endProgram, and looking at pixels.
 #pragma once
 
-#include "core/Ports.h"
 #include "TempDir.h"
+#include "core/Ports.h"
 
 #include <QColor>
 #include <QImage>

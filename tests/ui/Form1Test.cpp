@@ -36,8 +36,7 @@ namespace {
 
 using fixture::RecordingApplication;
 
-template <typename Widget = QWidget>
-Widget& child(const QWidget& parent, const char* name)
+template <typename Widget = QWidget> Widget& child(const QWidget& parent, const char* name)
 {
     auto* found = parent.findChild<Widget*>(QString::fromLatin1(name));
     if (!found)
@@ -99,7 +98,8 @@ TEST_P(ControlPlaces, StandAtTheirTwipsRectangle)
     EXPECT_EQ(child(form, GetParam().name).geometry(), GetParam().pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, ControlPlaces,
+INSTANTIATE_TEST_SUITE_P(
+    Form1, ControlPlaces,
     testing::Values(PlaceCase{"Command3", {88, 560, 97, 41}}, PlaceCase{"Command1", {1096, 560, 97, 41}},
                     PlaceCase{"File1", {32, 64, 217, 468}}, PlaceCase{"Picture1", {280, 64, 921, 473}},
                     PlaceCase{"Shape1", {275, 60, 931, 482}}, PlaceCase{"Picture2", {1120, 16, 32, 32}}),
@@ -108,11 +108,11 @@ INSTANTIATE_TEST_SUITE_P(Form1, ControlPlaces,
 struct LabelCase {
     const char* name;
     const char* text;
-    QPoint at;       // in its parent: Form1's client area or the panel's inner area
+    QPoint at; // in its parent: Form1's client area or the panel's inner area
     ui::Face face;
     int pixelSize;
     bool bold;
-    QColor colour;   // invalid: the system button-text colour
+    QColor colour; // invalid: the system button-text colour
     bool inPanel;
 };
 
@@ -148,10 +148,18 @@ TEST_P(Labels, ShowTheirTextInTheirFontSizedToItOnATransparentBackground)
     EXPECT_EQ(label.focusPolicy(), Qt::NoFocus);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, Labels,
+INSTANTIATE_TEST_SUITE_P(
+    Form1, Labels,
     testing::Values(
         LabelCase{"Label4", "Ｚ-元素名", {48, 40}, ui::Face::MsPGothic, 19, true, kBlue, false},
-        LabelCase{"Label1", "Darvelin. 放射線計測の理論と演習，現代工学社", {448, 592}, ui::Face::Meiryo, 19, false, {}, false},
+        LabelCase{"Label1",
+                  "Darvelin. 放射線計測の理論と演習，現代工学社",
+                  {448, 592},
+                  ui::Face::Meiryo,
+                  19,
+                  false,
+                  {},
+                  false},
         LabelCase{"Label22", "天然同位元素のデータ表", {544, 16}, ui::Face::HgMaruGothic, 29, false, kBlue, false},
         LabelCase{"Label3", "データファイル", {56, 16}, ui::Face::HgMaruGothic, 21, false, kBlue, false},
         LabelCase{"Label5", "元 素 名", {40, 24}, ui::Face::Meiryo, 19, false, {}, true},
@@ -229,8 +237,8 @@ TEST_F(Form1Test, ShapeFramesThePanelFromBehind)
     EXPECT_EQ(QColor(shot.pixel(277, 300)), form.palette().color(QPalette::Button)) << "between the frames";
     EXPECT_EQ(QColor(shot.pixel(280, 300)), QColor(0, 0, 0)) << "the panel's own border, in front";
     const QWidget& shape = child(form, "Shape1");
-    EXPECT_LT(form.children().indexOf(const_cast<QWidget*>(&shape)),
-              form.children().indexOf(&picture1())) << "made first, so it lies behind";
+    EXPECT_LT(form.children().indexOf(const_cast<QWidget*>(&shape)), form.children().indexOf(&picture1()))
+        << "made first, so it lies behind";
 }
 
 // ---- Buttons
@@ -272,8 +280,8 @@ TEST_P(Buttons, ShowTheTooltipWhenHovered)
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, Buttons,
-    testing::Values(ButtonCase{"Command3", "クリア"}, ButtonCase{"Command1", "終 了"}),
-    [](const testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+                         testing::Values(ButtonCase{"Command3", "クリア"}, ButtonCase{"Command1", "終 了"}),
+                         [](const testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
 // ---- Fonts of the panel and the list
 
@@ -302,7 +310,7 @@ TEST_P(FixedPitch, FullWidthIsExactlyTwiceHalfWidth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, FixedPitch, testing::Values("Picture1", "File1"),
-    [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // ---- Keyboard
 
@@ -358,12 +366,12 @@ TEST_P(ButtonKeys, PressAFocusedButtonAsSpaceDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, ButtonKeys,
-    testing::Values(PressCase{"space", Qt::Key_Space, Qt::NoModifier, true},
-                    PressCase{"return", Qt::Key_Return, Qt::NoModifier, true},
-                    PressCase{"keypad_enter", Qt::Key_Enter, Qt::KeypadModifier, true},
-                    PressCase{"control_return", Qt::Key_Return, Qt::ControlModifier, false},
-                    PressCase{"alt_return", Qt::Key_Return, Qt::AltModifier, false}),
-    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+                         testing::Values(PressCase{"space", Qt::Key_Space, Qt::NoModifier, true},
+                                         PressCase{"return", Qt::Key_Return, Qt::NoModifier, true},
+                                         PressCase{"keypad_enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                                         PressCase{"control_return", Qt::Key_Return, Qt::ControlModifier, false},
+                                         PressCase{"alt_return", Qt::Key_Return, Qt::AltModifier, false}),
+                         [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Shown, EnterOnTheExitButtonEndsTheProgram)
 {
@@ -392,8 +400,8 @@ TEST_F(Form1Shown, EnterAndEscapeElsewherePressNoButton)
 
 struct FocusFrameCase {
     const char* name;
-    int tabs;        // Tab presses from the list to the control
-    QRect frame;     // where the dotted frame runs, in the window
+    int tabs;    // Tab presses from the list to the control
+    QRect frame; // where the dotted frame runs, in the window
 };
 
 class FocusFrames : public Form1Shown, public testing::WithParamInterface<FocusFrameCase> {};
@@ -419,8 +427,10 @@ TEST_P(FocusFrames, ShowADottedFrameWhileFocused)
 {
     const FocusFrameCase& c = GetParam();
     const QRect& f = c.frame;
-    const QRect edges[] = {{f.left() + 2, f.top(), 12, 1}, {f.left() + 2, f.bottom(), 12, 1},
-                           {f.left(), f.top() + 2, 1, 12}, {f.right(), f.top() + 2, 1, 12}};
+    const QRect edges[] = {{f.left() + 2, f.top(), 12, 1},
+                           {f.left() + 2, f.bottom(), 12, 1},
+                           {f.left(), f.top() + 2, 1, 12},
+                           {f.right(), f.top() + 2, 1, 12}};
     const QImage unfocused = form.grab().toImage();
     for (const QRect& edge : edges)
         EXPECT_FALSE(dotted(unfocused, edge)) << "before it has the focus, at " << edge.x() << "," << edge.y();
@@ -436,9 +446,10 @@ TEST_P(FocusFrames, ShowADottedFrameWhileFocused)
         EXPECT_FALSE(dotted(left, edge)) << "after the focus has moved on, at " << edge.x() << "," << edge.y();
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, FocusFrames,
+INSTANTIATE_TEST_SUITE_P(
+    Form1, FocusFrames,
     testing::Values(FocusFrameCase{"Picture1", 1, QRect(282, 66, 917, 469)}, // inside the panel's white
-                    FocusFrameCase{"Picture2", 3, QRect(1120, 16, 32, 32)}),    // on the picture's edge
+                    FocusFrameCase{"Picture2", 3, QRect(1120, 16, 32, 32)}), // on the picture's edge
     [](const testing::TestParamInfo<FocusFrameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Shown, LabelsAndTheFrameNeverTakeTheFocus)
@@ -460,8 +471,8 @@ constexpr QChar kZeroWidthSpace(0x200B);
 struct ShownFailure {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString text;    // as it reads, without the marks that steer its line breaks
-    QString spoken;  // what a screen reader is given
+    QString text;   // as it reads, without the marks that steer its line breaks
+    QString spoken; // what a screen reader is given
     QFont font;
     QStringList lines; // as the label breaks them, a paragraph's last line ended by "\n"
 };
@@ -519,7 +530,8 @@ ShownFailure showFailure(const std::exception* failure)
 
 TEST(Failure, ShowsTheCoresWordsAsTheyAreAndSaysTheProgramEnds)
 {
-    const core::Error error("データファイル「Valmoren/2-ヘリウム」を開けません（そのようなファイルやディレクトリはありません）");
+    const core::Error error(
+        "データファイル「Valmoren/2-ヘリウム」を開けません（そのようなファイルやディレクトリはありません）");
     const ShownFailure shown = showFailure(&error);
     EXPECT_EQ(shown.title, QStringLiteral("  Valmoren table"));
     EXPECT_EQ(shown.icon, QMessageBox::Critical);
@@ -551,7 +563,8 @@ TEST_P(UnexpectedFailure, SaysSoAndNamesWhatItKnows)
     EXPECT_EQ(showFailure(GetParam().failure).text, QString::fromUtf8(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Failure, UnexpectedFailure,
+INSTANTIATE_TEST_SUITE_P(
+    Failure, UnexpectedFailure,
     testing::Values(UnexpectedCase{"standard_exception", &kBadAlloc,
                                    "予期しないエラーが起きました（std::bad_alloc）\n\nプログラムを終了します。"},
                     UnexpectedCase{"something_else_thrown", nullptr,

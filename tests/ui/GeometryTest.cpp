@@ -32,18 +32,17 @@ TEST_P(TwipsToPixels, RoundsToTheNearestPixelAtTheScreensDpi)
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, TwipsToPixels,
-    testing::Values(TwipsCase{"fifteen_twips_are_one_pixel_at_96_dpi", 96, 15, 1},
-                    TwipsCase{"panel_left", 96, 4200, 280},
-                    TwipsCase{"line_height", 96, 315, 21},
-                    TwipsCase{"first_file_line", 96, 1575, 105},
-                    TwipsCase{"client_width", 96, 18525, 1235},
-                    TwipsCase{"client_height", 96, 9495, 633},
-                    TwipsCase{"shape_outside_panel", 96, 75, 5},
-                    TwipsCase{"double_density_doubles", 192, 4200, 560},
-                    TwipsCase{"line_height_at_192_dpi", 192, 315, 42},
-                    TwipsCase{"one_and_a_half_rounds_up", 144, 315, 32},
-                    TwipsCase{"client_width_at_120_dpi", 120, 18525, 1544}),
-    [](const testing::TestParamInfo<TwipsCase>& info) { return std::string(info.param.name); });
+                         testing::Values(TwipsCase{"fifteen_twips_are_one_pixel_at_96_dpi", 96, 15, 1},
+                                         TwipsCase{"panel_left", 96, 4200, 280}, TwipsCase{"line_height", 96, 315, 21},
+                                         TwipsCase{"first_file_line", 96, 1575, 105},
+                                         TwipsCase{"client_width", 96, 18525, 1235},
+                                         TwipsCase{"client_height", 96, 9495, 633},
+                                         TwipsCase{"shape_outside_panel", 96, 75, 5},
+                                         TwipsCase{"double_density_doubles", 192, 4200, 560},
+                                         TwipsCase{"line_height_at_192_dpi", 192, 315, 42},
+                                         TwipsCase{"one_and_a_half_rounds_up", 144, 315, 32},
+                                         TwipsCase{"client_width_at_120_dpi", 120, 18525, 1544}),
+                         [](const testing::TestParamInfo<TwipsCase>& info) { return std::string(info.param.name); });
 
 TEST(Geometry, KeepsGrowingPrintPositionsIn64Bits)
 {
@@ -95,7 +94,8 @@ TEST_P(FitsTheScreen, AtTheLargestScaleWithWholePixelLines)
 
 const QMargins kIcewmFrame{5, 24, 5, 5};
 
-INSTANTIATE_TEST_SUITE_P(Geometry, FitsTheScreen,
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, FitsTheScreen,
     testing::Values(FitCase{"large_screen_as_designed", 96, {1600, 875}, kIcewmFrame, {1235, 633}, 21},
                     FitCase{"just_wide_enough", 96, {1245, 662}, kIcewmFrame, {1235, 633}, 21},
                     FitCase{"one_pixel_too_narrow", 96, {1244, 662}, kIcewmFrame, {1176, 603}, 20},
@@ -140,9 +140,8 @@ TEST_P(ColumnsBetweenRules, AtEveryScale)
             const qreal right = metrics.horizontalAdvance(line.left(end));
             for (const ui::layout::Rule& rule : ui::layout::kColumnRules) {
                 const int x = geometry.pixels(rule.from.x);
-                EXPECT_FALSE(left < x + 1 && x < right)
-                    << line.mid(start, end - start).toStdString() << " (" << left << " to " << right
-                    << ") crosses the rule at " << x;
+                EXPECT_FALSE(left < x + 1 && x < right) << line.mid(start, end - start).toStdString() << " (" << left
+                                                        << " to " << right << ") crosses the rule at " << x;
             }
             start = end;
         }
@@ -150,12 +149,12 @@ TEST_P(ColumnsBetweenRules, AtEveryScale)
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, ColumnsBetweenRules,
-    testing::Values(FitCase{"as_designed", 96, {1600, 875}, kIcewmFrame, {}, 0},
-                    FitCase{"xga_1024_by_768", 96, {1024, 742}, kIcewmFrame, {}, 0},
-                    FitCase{"laptop_at_125_percent", 120, {1366, 742}, kIcewmFrame, {}, 0},
-                    FitCase{"full_hd_at_200_percent", 192, {1920, 1054}, kIcewmFrame, {}, 0},
-                    FitCase{"small", 96, {800, 600}, kIcewmFrame, {}, 0}),
-    [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+                         testing::Values(FitCase{"as_designed", 96, {1600, 875}, kIcewmFrame, {}, 0},
+                                         FitCase{"xga_1024_by_768", 96, {1024, 742}, kIcewmFrame, {}, 0},
+                                         FitCase{"laptop_at_125_percent", 120, {1366, 742}, kIcewmFrame, {}, 0},
+                                         FitCase{"full_hd_at_200_percent", 192, {1920, 1054}, kIcewmFrame, {}, 0},
+                                         FitCase{"small", 96, {800, 600}, kIcewmFrame, {}, 0}),
+                         [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 struct FontSizeCase {
     const char* name;
@@ -174,10 +173,11 @@ TEST_P(FontPixels, AreTheDesignedWholePixelSizes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, FontPixels,
-    testing::Values(FontSizeCase{"superscript", 96, 9.75, 13}, FontSizeCase{"window", 96, 14.25, 19},
-                    FontSizeCase{"panel", 96, 15.75, 21}, FontSizeCase{"heading", 96, 21.75, 29},
-                    FontSizeCase{"panel_at_192_dpi", 192, 15.75, 42}),
-    [](const testing::TestParamInfo<FontSizeCase>& info) { return std::string(info.param.name); });
+                         testing::Values(FontSizeCase{"superscript", 96, 9.75, 13},
+                                         FontSizeCase{"window", 96, 14.25, 19}, FontSizeCase{"panel", 96, 15.75, 21},
+                                         FontSizeCase{"heading", 96, 21.75, 29},
+                                         FontSizeCase{"panel_at_192_dpi", 192, 15.75, 42}),
+                         [](const testing::TestParamInfo<FontSizeCase>& info) { return std::string(info.param.name); });
 
 TEST(Colours, PlainValuesAreBlueGreenRedBytes)
 {
@@ -236,8 +236,10 @@ TEST_P(Faces, AskForNoAbsentFamilyBeforeTheInstalledOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, Faces,
-    testing::Values(FaceCase{"meiryo", ui::Face::Meiryo}, FaceCase{"ms_gothic", ui::Face::MsGothic},
-                    FaceCase{"ms_pgothic", ui::Face::MsPGothic}, FaceCase{"hg_maru_gothic", ui::Face::HgMaruGothic}),
-    [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
+                         testing::Values(FaceCase{"meiryo", ui::Face::Meiryo},
+                                         FaceCase{"ms_gothic", ui::Face::MsGothic},
+                                         FaceCase{"ms_pgothic", ui::Face::MsPGothic},
+                                         FaceCase{"hg_maru_gothic", ui::Face::HgMaruGothic}),
+                         [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -34,15 +34,16 @@ TEST_P(WindowSystemChoice, FollowsTheSession)
     EXPECT_EQ(ui::chooseWindowSystem(GetParam().session, reachableInCase), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Platform, WindowSystemChoice,
+INSTANTIATE_TEST_SUITE_P(
+    Platform, WindowSystemChoice,
     testing::Values(
         ChoiceCase{"x11_session", {{}, ":0", {}}, true, false, ui::WindowSystem::X11},
         ChoiceCase{"wayland_with_xwayland_runs_on_x11", {{}, ":0", "wayland-0"}, true, true, ui::WindowSystem::X11},
         ChoiceCase{"wayland_alone_runs_natively", {{}, {}, "wayland-0"}, false, true, ui::WindowSystem::Wayland},
-        ChoiceCase{"xwayland_gone_falls_back_to_wayland", {{}, ":0", "wayland-0"}, false, true,
-                   ui::WindowSystem::Wayland},
-        ChoiceCase{"the_users_platform_wins", {"wayland", ":0", "wayland-0"}, true, true,
-                   ui::WindowSystem::AsTheUserSet},
+        ChoiceCase{
+            "xwayland_gone_falls_back_to_wayland", {{}, ":0", "wayland-0"}, false, true, ui::WindowSystem::Wayland},
+        ChoiceCase{
+            "the_users_platform_wins", {"wayland", ":0", "wayland-0"}, true, true, ui::WindowSystem::AsTheUserSet},
         ChoiceCase{"no_display_at_all", {{}, {}, {}}, false, false, ui::WindowSystem::None},
         ChoiceCase{"a_display_that_does_not_open", {{}, ":9", {}}, false, false, ui::WindowSystem::None},
         ChoiceCase{"a_compositor_that_does_not_answer", {{}, {}, "wayland-9"}, false, false, ui::WindowSystem::None}),
@@ -70,7 +71,8 @@ TEST_P(Switcher, LeavesOutTaskbarlessWindowsOnlyOnGnome)
     EXPECT_EQ(ui::switcherSkipsTaskbarless(GetParam().currentDesktop, GetParam().windowManager), GetParam().skips);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowHints, Switcher,
+INSTANTIATE_TEST_SUITE_P(
+    WindowHints, Switcher,
     testing::Values(SwitcherCase{"gnome", "GNOME", "", true}, SwitcherCase{"ubuntu_gnome", "ubuntu:GNOME", "", true},
                     SwitcherCase{"gnome_classic", "GNOME-Classic:GNOME", "", true},
                     SwitcherCase{"gnome_shell_by_name", "", "GNOME Shell", true},

@@ -33,8 +33,8 @@ public:
         std::size_t outLeft = out.size();
         if (iconv(m_cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
             const auto at = utf8.size() - inLeft;
-            throw Error("\"" + std::string(utf8) + "\" cannot be written in CP932 (from byte "
-                        + std::to_string(at) + (errno == EILSEQ ? ")" : ", incomplete)"));
+            throw Error("\"" + std::string(utf8) + "\" cannot be written in CP932 (from byte " + std::to_string(at)
+                        + (errno == EILSEQ ? ")" : ", incomplete)"));
         }
         out.resize(out.size() - outLeft);
         return out;

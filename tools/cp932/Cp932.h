@@ -17,7 +17,10 @@ namespace cp932 {
 // Text that CP932 cannot hold, or iconv without a CP932 converter.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message) : std::runtime_error(message) {}
+    explicit Error(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
 };
 
 // Throws cp932::Error for invalid UTF-8 or a character CP932 does not have.

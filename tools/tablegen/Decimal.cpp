@@ -71,7 +71,8 @@ Decimal Decimal::rounded(int fractionDigits) const
     std::string digits = std::string(static_cast<std::size_t>(drop + 1), '0') + m_digits;
     const std::size_t keep = digits.size() - static_cast<std::size_t>(drop);
     const std::string_view rest = std::string_view(digits).substr(keep);
-    const bool aboveHalf = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string_view::npos);
+    const bool aboveHalf =
+        rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string_view::npos);
     const bool exactlyHalf = rest[0] == '5' && !aboveHalf;
     digits.resize(keep);
     const bool lastOdd = ((digits.back() - '0') % 2) == 1;

@@ -16,10 +16,10 @@ namespace tablegen {
 
 // The compilations of element densities kept with the sources, and one primary value.
 enum class DensitySource {
-    Units,       // GNU units' definitions.units
-    Crc,         // periodictable's density module: CRC Handbook, 80th edition
-    Pymatgen,    // pymatgen's periodic table, its "Density of solid"
-    Hammond,     // C.R. Hammond, "The Elements", in the CRC Handbook: chlorine only
+    Units,    // GNU units' definitions.units
+    Crc,      // periodictable's density module: CRC Handbook, 80th edition
+    Pymatgen, // pymatgen's periodic table, its "Density of solid"
+    Hammond,  // C.R. Hammond, "The Elements", in the CRC Handbook: chlorine only
 };
 
 // How the note under a table names the density's source.
@@ -27,9 +27,9 @@ std::string_view sourceLabel(DensitySource source);
 
 struct ElementChoice {
     DensitySource densitySource = DensitySource::Units;
-    std::string_view densityName; // the definition in GNU units' file, for this form
-    std::string_view primaryDensity; // the value, when the source is no kept file (g/l for a gas)
-    std::string_view form;        // the allotrope in Japanese, or empty for an element of one form
+    std::string_view densityName;            // the definition in GNU units' file, for this form
+    std::string_view primaryDensity;         // the value, when the source is no kept file (g/l for a gas)
+    std::string_view form;                   // the allotrope in Japanese, or empty for an element of one form
     std::vector<std::string_view> nameLines; // empty: the name on one line
 };
 

@@ -83,7 +83,8 @@ MassWithUncertainty isomerMass(const AtomicMass& ground, const NuclideState& iso
 {
     if (!isomer.excitation)
         throw Error(isomer.name + ": NUBASE2020 gives no excitation energy");
-    const int energyScale = std::max(isomer.excitation->fractionDigits(), isomer.excitationUncertainty.fractionDigits());
+    const int energyScale =
+        std::max(isomer.excitation->fractionDigits(), isomer.excitationUncertainty.fractionDigits());
     const auto mass = ground.mass.scaledTo(kScale);
     const auto massUncertainty = ground.uncertainty.scaledTo(kScale);
     const auto energy = isomer.excitation->scaledTo(energyScale);
@@ -193,8 +194,12 @@ std::vector<ElementTable> buildTables(const std::filesystem::path& sources)
             table.density = density->second.value;
             table.densityPerLitre = density->second.gramsPerLitre;
             break;
-        case DensitySource::Crc: fromElementTable(crc, kCrcFile); break;
-        case DensitySource::Pymatgen: fromElementTable(pymatgen, kPymatgenFile); break;
+        case DensitySource::Crc:
+            fromElementTable(crc, kCrcFile);
+            break;
+        case DensitySource::Pymatgen:
+            fromElementTable(pymatgen, kPymatgenFile);
+            break;
         case DensitySource::Hammond:
             table.density = Decimal::parse(choice.primaryDensity);
             table.densityPerLitre = density->second.gramsPerLitre;

@@ -42,13 +42,20 @@ constexpr std::string_view kRoomTemperature = "室温付近";
 int index(Column column)
 {
     switch (column) {
-    case Column::Name: return 0;
-    case Column::Symbol: return 1;
-    case Column::AtomicNumber: return 2;
-    case Column::MassNumber: return 3;
-    case Column::AtomicMass: return 4;
-    case Column::Abundance: return 5;
-    case Column::Density: return 6;
+    case Column::Name:
+        return 0;
+    case Column::Symbol:
+        return 1;
+    case Column::AtomicNumber:
+        return 2;
+    case Column::MassNumber:
+        return 3;
+    case Column::AtomicMass:
+        return 4;
+    case Column::Abundance:
+        return 5;
+    case Column::Density:
+        return 6;
     }
     return 0;
 }
@@ -79,8 +86,8 @@ public:
         const CellRange cells = cellsOf(column);
         const int width = cp932::cellWidth(text);
         if (at < cells.first || at + width - 1 > cells.last)
-            throw Error("\"" + std::string(text) + "\" does not fit its column (cells "
-                        + std::to_string(cells.first) + " to " + std::to_string(cells.last) + ")");
+            throw Error("\"" + std::string(text) + "\" does not fit its column (cells " + std::to_string(cells.first)
+                        + " to " + std::to_string(cells.last) + ")");
         if (at < m_cells)
             throw Error("\"" + std::string(text) + "\" would overlap the value before it");
         m_text.append(static_cast<std::size_t>(at - m_cells), ' ');
@@ -100,7 +107,10 @@ public:
     }
 
     // Its last character in cell `end`.
-    void putRight(int end, std::string_view text, Column column) { put(end - cp932::cellWidth(text) + 1, text, column); }
+    void putRight(int end, std::string_view text, Column column)
+    {
+        put(end - cp932::cellWidth(text) + 1, text, column);
+    }
 
     // With its decimal point (or the place where it would be) in cell `point`.
     void putOnPoint(int point, std::string_view text, Column column)
@@ -194,12 +204,13 @@ std::string massText(const IsotopeRow& row, int fractionRoom)
     if (row.massUncertainty.isZero()) {
         std::string text = withoutTrailingZeros(row.mass).toString() + (row.estimated ? "#" : "");
         if (cellsAfterPoint(text) > fractionRoom)
-            throw Error("mass " + row.mass.toString() + " u of A = " + std::to_string(row.a) + " does not fit its column");
+            throw Error("mass " + row.mass.toString() + " u of A = " + std::to_string(row.a)
+                        + " does not fit its column");
         return text;
     }
     // Two significant digits of the uncertainty, but no place finer than the source writes.
-    int fraction = std::min({1 - row.massUncertainty.leadingExponent(), row.massUncertainty.fractionDigits(),
-                             row.mass.fractionDigits()});
+    int fraction = std::min(
+        {1 - row.massUncertainty.leadingExponent(), row.massUncertainty.fractionDigits(), row.mass.fractionDigits()});
     for (; fraction >= 1; --fraction) {
         const Decimal uncertainty = row.massUncertainty.roundedUp(fraction);
         if (uncertainty.digits().size() > 2)
@@ -208,8 +219,8 @@ std::string massText(const IsotopeRow& row, int fractionRoom)
         if (cellsAfterPoint(text) <= fractionRoom)
             return text;
     }
-    throw Error("mass " + row.mass.toString() + "(" + row.massUncertainty.toString() + ") u of A = "
-                + std::to_string(row.a) + " does not fit its column");
+    throw Error("mass " + row.mass.toString() + "(" + row.massUncertainty.toString()
+                + ") u of A = " + std::to_string(row.a) + " does not fit its column");
 }
 
 MassPlacement massPlacement(const std::vector<IsotopeRow>& isotopes)
@@ -254,7 +265,7 @@ std::string abundanceText(const IsotopeRow& row)
     if (!uncertainty.empty() && row.fraction.fractionDigits() < 2)
         uncertainty += std::string(static_cast<std::size_t>(2 - row.fraction.fractionDigits()), '0');
     const int room = cellsOf(Column::Abundance).last - pointCell(Column::Abundance, kAbundanceWholeDigits) + 1
-        + percent.integerDigits();
+                     + percent.integerDigits();
     if (percent.integerDigits() > kAbundanceWholeDigits || static_cast<int>(text.size()) > room)
         throw Error("abundance " + text + " % does not fit its column");
     if (!uncertainty.empty() && static_cast<int>(text.size() + uncertainty.size() + 2) <= room)
@@ -273,8 +284,8 @@ std::string densityText(const ElementTable& table)
         perCm3 = perCm3.rounded(fraction);
     }
     std::string text = perCm3.toString();
-    const int room = cellsOf(Column::Density).last - pointCell(Column::Density, kDensityWholeDigits) + 1
-        + perCm3.integerDigits();
+    const int room =
+        cellsOf(Column::Density).last - pointCell(Column::Density, kDensityWholeDigits) + 1 + perCm3.integerDigits();
     if (perCm3.integerDigits() > kDensityWholeDigits || static_cast<int>(text.size()) > room)
         throw Error("density " + text + " g/cm^3 does not fit its column");
     return text;
@@ -338,9 +349,15 @@ std::vector<std::string> layOut(const ElementTable& table)
         LineBuilder line;
         line.putIndented(kDensityLabel, Column::Name);
         switch (table.phase) {
-        case Phase::Gas: line.putIndented(kGas, Column::Density); break;
-        case Phase::Liquid: line.putIndented(kLiquid, Column::Density); break;
-        case Phase::Solid: line.putIndented(table.form.empty() ? kSolid : std::string_view(table.form), Column::Density); break;
+        case Phase::Gas:
+            line.putIndented(kGas, Column::Density);
+            break;
+        case Phase::Liquid:
+            line.putIndented(kLiquid, Column::Density);
+            break;
+        case Phase::Solid:
+            line.putIndented(table.form.empty() ? kSolid : std::string_view(table.form), Column::Density);
+            break;
         }
         lines.push_back(line.text());
     }

@@ -58,7 +58,7 @@ struct IsotopeRow {
     Decimal mass;            // u, as the source gives it
     Decimal massUncertainty; // u; zero for a mass that is exact by definition (12C)
     bool estimated = false;
-    bool isomer = false; // the natural form is an isomer, not the ground state
+    bool isomer = false;     // the natural form is an isomer, not the ground state
     Decimal fraction;        // mole fraction
     std::string uncertainty; // in the last digits of `fraction`, or empty
 };
@@ -72,7 +72,7 @@ struct ElementTable {
     Decimal density;
     bool densityPerLitre = false; // `density` is in g/l (a gas), otherwise g/cm^3
     Phase phase = Phase::Solid;
-    std::string form; // the allotrope the density is of, in Japanese, or empty
+    std::string form;                        // the allotrope the density is of, in Japanese, or empty
     std::string densitySource = "GNU units"; // as the note names it
 };
 
@@ -95,7 +95,7 @@ MassPlacement massPlacement(const std::vector<IsotopeRow>& isotopes);
 // place moves left, the uncertainty rounded up to it, until it fits. An exact mass shows
 // its digits without trailing zeros and no uncertainty ("12"); an estimated one ends in "#".
 std::string massText(const IsotopeRow& row, int fractionRoom);
-std::string abundanceText(const IsotopeRow& row); // per cent, uncertainty when it fits
+std::string abundanceText(const IsotopeRow& row);   // per cent, uncertainty when it fits
 std::string densityText(const ElementTable& table); // g/cm^3; a gas's to four significant digits
 
 // The file's lines in UTF-8, without terminators, trailing spaces left out.

@@ -202,9 +202,8 @@ CompositionTable readSrd144(const std::filesystem::path& file)
             }
             if (open != std::string_view::npos) {
                 const auto close = value.find(')', open);
-                const std::string_view digits = close == std::string_view::npos
-                    ? std::string_view()
-                    : value.substr(open + 1, close - open - 1);
+                const std::string_view digits =
+                    close == std::string_view::npos ? std::string_view() : value.substr(open + 1, close - open - 1);
                 if (digits.empty() || close != value.size() - 1 || !toInt(digits))
                     failAt(file, lineNumber, "bad uncertainty in \"" + std::string(value) + "\"");
                 composition.uncertainty = std::string(digits);
@@ -355,7 +354,10 @@ namespace {
 // strings and the nesting around them.
 class JsonScanner {
 public:
-    explicit JsonScanner(std::string text) : m_text(std::move(text)) {}
+    explicit JsonScanner(std::string text)
+        : m_text(std::move(text))
+    {
+    }
 
     // Calls `visit(depth, key, value)` for every string value that follows a key, with
     // the key of the enclosing object at depth 1 in `outerKey`.

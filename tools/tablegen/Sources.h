@@ -26,8 +26,8 @@ struct AtomicMass {
     int z = 0;
     int a = 0;
     std::string symbol;
-    Decimal mass;        // u
-    Decimal uncertainty; // u
+    Decimal mass;           // u
+    Decimal uncertainty;    // u
     bool estimated = false; // AME2020 marks it as not derived from experiment alone
 };
 
@@ -41,12 +41,12 @@ MassTable readAme2020(const std::filesystem::path& file);
 struct NuclideState {
     int z = 0;
     int a = 0;
-    int state = 0;          // 0 for the ground state, 1, 2, ... for the isomers and levels above it
-    std::string name;       // as NUBASE2020 writes it: "180Ta", "180Tam"
+    int state = 0;                     // 0 for the ground state, 1, 2, ... for the isomers and levels above it
+    std::string name;                  // as NUBASE2020 writes it: "180Ta", "180Tam"
     std::optional<Decimal> excitation; // keV above the ground state; none when not given
-    Decimal excitationUncertainty;      // keV
-    bool excitationEstimated = false;   // from systematics ('#')
-    bool natural = false;   // carries an isotopic abundance ("IS="): the form found in nature
+    Decimal excitationUncertainty;     // keV
+    bool excitationEstimated = false;  // from systematics ('#')
+    bool natural = false;              // carries an isotopic abundance ("IS="): the form found in nature
 };
 
 // (Z, A) to the nuclide's states, ground state first.
@@ -70,7 +70,7 @@ CompositionTable readSrd144(const std::filesystem::path& file);
 struct ElementName {
     int z = 0;
     std::string symbol;
-    std::string name; // Japanese, UTF-8
+    std::string name;     // Japanese, UTF-8
     bool natural = false; // has a natural isotopic composition
 };
 
@@ -92,8 +92,8 @@ std::map<std::string, DensityEntry> readDensities(const std::filesystem::path& f
 
 // A density from a compilation that gives one value per element, by element symbol.
 struct ElementDensity {
-    Decimal value;       // g/cm^3
-    std::string caveat;  // the compilation's remark on it, empty when none
+    Decimal value;      // g/cm^3
+    std::string caveat; // the compilation's remark on it, empty when none
 };
 
 // periodictable's `density` module (values of the CRC Handbook, 80th edition): its table
