@@ -7,7 +7,7 @@
 # Installs what is missing, then builds and runs the whole test suite: with g++, with
 # clang under the address and undefined-behaviour sanitizers (fuzzers included), and
 # the core alone as on a machine without Qt; and the optimised builds (the program as
-# it is packaged, and the benchmarks).
+# it is packaged, and the benchmarks); and the style and licence checks.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -32,6 +32,10 @@ if cmake --preset release >/dev/null && cmake --build --preset release; then
 else
   failed+=("release (build)")
 fi
+
+# Licences (REUSE), formatting and clang-tidy over what the g++ build compiles.
+echo "=== lint"
+tools/lint.sh build/dev || failed+=("lint")
 
 # The benchmarks are run by hand (bench/run.sh), but they must keep building.
 echo "=== bench (build only)"
