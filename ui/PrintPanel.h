@@ -27,6 +27,8 @@ namespace ui {
 struct PrintPanelTestAccess; // tests/ui/PrintPanelTestAccess.h: painting without the edges' clipping
 
 class PrintPanel : public QFrame, public core::Panel {
+    Q_OBJECT
+
 public:
     explicit PrintPanel(const Geometry& geometry, QWidget* parent = nullptr);
 

@@ -29,12 +29,12 @@ public:
     }
     void clear() override
     {
-        m_recorder.calls.push_back("clear");
+        m_recorder.calls.emplace_back("clear");
         m_shown.clear();
     }
     void printLine(std::string_view text) override
     {
-        m_recorder.calls.push_back("print:" + std::string(text));
+        m_recorder.calls.emplace_back("print:" + std::string(text));
         m_shown.emplace_back(text);
     }
     // What has been printed since the last clear: what the user sees.
@@ -51,11 +51,11 @@ public:
         : m_recorder(recorder)
     {
     }
-    void setFolder(const std::string& name) override { m_recorder.calls.push_back("setFolder:" + name); }
-    void refresh() override { m_recorder.calls.push_back("refresh"); }
+    void setFolder(const std::string& name) override { m_recorder.calls.emplace_back("setFolder:" + name); }
+    void refresh() override { m_recorder.calls.emplace_back("refresh"); }
     std::string selectedName() const override
     {
-        m_recorder.calls.push_back("selectedName");
+        m_recorder.calls.emplace_back("selectedName");
         return m_selected;
     }
     void select(std::string name) { m_selected = std::move(name); }
@@ -71,7 +71,7 @@ public:
         : m_recorder(recorder)
     {
     }
-    void endProgram() override { m_recorder.calls.push_back("endProgram"); }
+    void endProgram() override { m_recorder.calls.emplace_back("endProgram"); }
 
 private:
     Recorder& m_recorder;

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: leaseholder FILE MILLISECONDS\n");
         return 2;
     }
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = onBreak;
     sigaction(SIGIO, &action, nullptr);
     sigset_t blocked;

@@ -350,9 +350,11 @@ TEST_F(ShippedTables, NamesSymbolsAndNumbersAreThoseOfTheElementList)
         EXPECT_EQ(table.symbol, element.symbol);
         EXPECT_EQ(table.z, std::to_string(file.z));
         std::vector<std::string> expectedA;
+        expectedA.reserve(compositions.at(file.z).size());
         for (const auto& isotope : compositions.at(file.z))
             expectedA.push_back(std::to_string(isotope.a));
         std::vector<std::string> shownA;
+        shownA.reserve(table.rows.size());
         for (const auto& row : table.rows)
             shownA.push_back(row.a.ends_with('m') ? row.a.substr(0, row.a.size() - 1) : row.a);
         EXPECT_EQ(shownA, expectedA);
