@@ -93,8 +93,9 @@ cp -L /etc/resolv.conf "$target/etc/resolv.conf"
 printf '#!/bin/sh\nexit 101\n' >"$target/usr/sbin/policy-rc.d"
 chmod 755 "$target/usr/sbin/policy-rc.d"
 
-rm -rf "$target/root/valmoren-table"
-git clone -q --no-local "$root" "$target/root/valmoren-table"
+# Where any user may reach it: some tests run the program as "nobody".
+rm -rf "$target/root/valmoren-table" "$target/srv/valmoren-table"
+git clone -q --no-local "$root" "$target/srv/valmoren-table"
 
 mount_in /proc -t proc proc
 mount_in /sys -t sysfs sysfs
@@ -106,7 +107,7 @@ mount_in /tmp -t tmpfs tmpfs -o mode=1777
 set +e
 chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  /bin/bash -c 'cd /root/valmoren-table && tools/test.sh'
+  /bin/bash -c 'cd /srv/valmoren-table && tools/test.sh'
 status=$?
 set -e
 echo "test-in-debian13: tools/test.sh exited $status after $(( $(date +%s) - start )) s"

@@ -60,6 +60,14 @@ def wait_for(what, probe):
         time.sleep(0.1)
 
 
+def role(node):
+    """The role's name, the same under every at-spi2 release: newer ones call a push
+    button just "button"."""
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return node.getRoleName()
+
+
 def program_window():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -87,20 +95,20 @@ def panel_text(panel):
 
 
 window = wait_for("the program's window in the accessibility tree", program_window)
-check("the window is a frame", window.getRoleName() == "frame", window.getRoleName())
+check("the window is a frame", role(window) == "frame", role(window))
 check("the window is named by its title", window.name == expected["title"], window.name)
 
 controls = children(window)
-seen = [(c.getRoleName(), c.name) for c in controls]
-for role, name in expected["controls"]:
-    check("%s %r is in the window" % (role, name), (role, name) in seen, seen)
+seen = [(role(c), c.name) for c in controls]
+for wanted_role, name in expected["controls"]:
+    check("%s %r is in the window" % (wanted_role, name), (wanted_role, name) in seen, seen)
 
 
-def control(role, name):
+def control(wanted_role, name):
     for c in controls:
-        if c.getRoleName() == role and c.name == name:
+        if role(c) == wanted_role and c.name == name:
             return c
-    print("FAIL: no %s %r, cannot go on (the window holds %r)" % (role, name, seen), file=sys.stderr)
+    print("FAIL: no %s %r, cannot go on (the window holds %r)" % (wanted_role, name, seen), file=sys.stderr)
     sys.exit(1)
 
 
@@ -108,14 +116,14 @@ for name in expected["buttons"]:
     button = control("push button", name)
     check("button %r is described by its tooltip's word" % name, button.description == expected["button_description"],
           button.description)
-unnamed = [(c.getRoleName(), c.name) for c in controls if "focusable" in states(c) and not c.name.strip()]
+unnamed = [(role(c), c.name) for c in controls if "focusable" in states(c) and not c.name.strip()]
 check("every control that takes the focus has a name", not unnamed, unnamed)
 
 file_list = control("list", expected["list"])
 items = [item.name for item in children(file_list)]
 check("the list gives every file name in full, in order", items == expected["files"], items)
-check("the list items are list items", all(item.getRoleName() == "list item" for item in children(file_list)),
-      [item.getRoleName() for item in children(file_list)])
+check("the list items are list items", all(role(item) == "list item" for item in children(file_list)),
+      [role(item) for item in children(file_list)])
 
 panel = control("text", expected["panel"])
 check("the panel is read-only multi-line text that takes the focus",
