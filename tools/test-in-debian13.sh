@@ -104,10 +104,19 @@ mount_in /dev/pts --bind /dev/pts
 mount_in /dev/shm -t tmpfs tmpfs -o mode=1777
 mount_in /tmp -t tmpfs tmpfs -o mode=1777
 
+in_system() {
+  chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+
 set +e
-chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  /bin/bash -c 'cd /srv/valmoren-table && tools/test.sh'
+# The packages first, with the network; then the tests in a network of their own: a
+# chroot shares the host's abstract socket names, so an X client inside would otherwise
+# reach an X server of the host that has the same display number.
+in_system /bin/bash -c 'cd /srv/valmoren-table && tools/setup.sh' &&
+  unshare --net chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    /bin/bash -c 'cd /srv/valmoren-table && tools/test.sh'
 status=$?
 set -e
 echo "test-in-debian13: tools/test.sh exited $status after $(( $(date +%s) - start )) s"
