@@ -251,11 +251,10 @@ void DataFile::readLine(std::string& line)
         line.clear();
         return;
     }
-    // Most lines lie within the buffer. One that starts with a character above ASCII is
-    // most likely text: in CP932 it is decoded in the pass that finds its end. Any other
-    // is most likely ASCII: its end is found first, and it is copied or decoded after.
+    // Most lines lie within the buffer. In CP932 a line is decoded in the pass that finds
+    // its end, whatever it holds: its ASCII is copied in blocks on the way.
     const std::string_view rest(m_data + m_begin, m_end - m_begin);
-    if (m_encoding.encoding == Encoding::Cp932 && static_cast<unsigned char>(rest[0]) >= 0x80) {
+    if (m_encoding.encoding == Encoding::Cp932) {
         char* out = decodedRoom(rest.size());
         const LineDecoded decoded = decodeCp932Line(rest, out);
         if (decoded.taken == rest.size()) {

@@ -280,25 +280,14 @@ char* putUtf8(char* out, char32_t c)
     return out;
 }
 
-template <bool kLine> LineDecoded cp932To(std::string_view in, char* out)
+// Decodes the run of bytes above ASCII at `p` up to the next ASCII byte (or the end). A
+// pair's trail byte may be ASCII, but never CR or LF, so no run swallows a line's end.
+[[gnu::always_inline]] inline void decodeHighRun(const Cp932Table& table, const unsigned char*& pRef,
+                                                 const unsigned char* end, char*& outRef)
 {
-    const Cp932Table& table = cp932();
-    const auto* begin = reinterpret_cast<const unsigned char*>(in.data());
-    const auto* p = begin;
-    const auto* end = p + in.size();
-    const bool fastAscii = table.asciiIdentity();
-    while (p < end) {
-        if (*p < 0x80) {
-            if (fastAscii)
-                copyAscii<kLine>(p, end, out);
-            while (p < end && *p < 0x80) {
-                if (kLine && isLineEnd(*p))
-                    return {static_cast<std::size_t>(p - begin), out};
-                out = put(out, table.single(*p));
-                ++p;
-            }
-            continue;
-        }
+    const unsigned char* p = pRef;
+    char* out = outRef;
+    while (p < end && *p >= 0x80) {
         // A run of double-byte characters, two a loop: each is one look-up of its two
         // bytes and a branch on the length it returns (0 when they are no pair), which is
         // predicted and so lets the next look-up start before this one has come back.
@@ -336,8 +325,77 @@ template <bool kLine> LineDecoded cp932To(std::string_view in, char* out)
             ++p;
         }
     }
+    pRef = p;
+    outRef = out;
+}
+
+template <bool kLine> LineDecoded cp932To(std::string_view in, char* out)
+{
+    const Cp932Table& table = cp932();
+    const auto* begin = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* p = begin;
+    const auto* end = p + in.size();
+    const bool fastAscii = table.asciiIdentity();
+    while (p < end) {
+        if (*p < 0x80) {
+            if (fastAscii)
+                copyAscii<kLine>(p, end, out);
+            while (p < end && *p < 0x80) {
+                if (kLine && isLineEnd(*p))
+                    return {static_cast<std::size_t>(p - begin), out};
+                out = put(out, table.single(*p));
+                ++p;
+            }
+            continue;
+        }
+        decodeHighRun(table, p, end, out);
+    }
     return {static_cast<std::size_t>(p - begin), out};
 }
+
+#if defined(__SSE2__)
+// A line in one pass, where no byte is looked at twice. At an ASCII byte, sixteen bytes
+// are stored to the output as they are and tested for CR, LF and bytes above ASCII with
+// the same load: a block of plain ASCII is done, and the ASCII before the first of those
+// bytes is too. A run of bytes above ASCII is decoded a character at a time. The last
+// fifteen bytes of the input, which hold no whole block, are left to the plain decoder.
+LineDecoded cp932LineSse2(std::string_view in, char* out)
+{
+    const Cp932Table& table = cp932();
+    if (!table.asciiIdentity())
+        return cp932To<true>(in, out);
+    const auto* begin = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* p = begin;
+    const auto* end = p + in.size();
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        if (*p < 0x80) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+            const auto ends =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+            const auto stops = ends | static_cast<unsigned>(_mm_movemask_epi8(v));
+            if (stops == 0) {
+                // Predicted, so that the next block is loaded before this one is tested.
+                p += 16;
+                out += 16;
+                continue;
+            }
+            const auto k = static_cast<unsigned>(std::countr_zero(stops));
+            p += k;
+            out += k;
+            if ((ends >> k & 1u) != 0)
+                return {static_cast<std::size_t>(p - begin), out};
+            continue;
+        }
+        decodeHighRun(table, p, end, out);
+    }
+    const LineDecoded tail =
+        cp932To<true>(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)), out);
+    return {static_cast<std::size_t>(p - begin) + tail.taken, tail.out};
+}
+#endif
 
 char* utf8To(std::string_view in, char* out)
 {
@@ -382,6 +440,14 @@ char* decodeCp932(std::string_view in, char* out)
     return cp932To<false>(in, out).out;
 }
 LineDecoded decodeCp932Line(std::string_view in, char* out)
+{
+#if defined(__SSE2__)
+    return cp932LineSse2(in, out);
+#else
+    return cp932To<true>(in, out);
+#endif
+}
+LineDecoded decodeCp932LinePlain(std::string_view in, char* out)
 {
     return cp932To<true>(in, out);
 }

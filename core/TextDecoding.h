@@ -57,6 +57,9 @@ struct LineDecoded {
     char* out = nullptr;
 };
 LineDecoded decodeCp932Line(std::string_view in, char* out);
+// The same without SIMD: what decodeCp932Line runs where SSE2 is missing, kept callable
+// everywhere so that both are tested on every machine.
+LineDecoded decodeCp932LinePlain(std::string_view in, char* out);
 
 // True when CP932 decodes each ASCII byte to itself, so that an ASCII line is copied as it is.
 bool cp932KeepsAscii();

@@ -397,12 +397,15 @@ void checkDecoders(std::string_view input)
     const core::LineEnd found = core::findLineEnd(input);
     check(found.length == length, "line end differs from the first CR or LF");
     check(found.ascii == ascii, "line's ASCII flag differs from its bytes");
-    std::string room(core::kMaxUtf8PerByte * input.size() + core::kDecodeSlack, '\0');
-    const core::LineDecoded line = core::decodeCp932Line(input, room.data());
-    check(line.taken == length, "CP932 line end differs from the first CR or LF");
-    check(std::string_view(room.data(), static_cast<std::size_t>(line.out - room.data()))
-              == referenceCp932(input.substr(0, length)),
-          "CP932 line differs from the reference");
+    // Both the SIMD decoder and the plain one that stands in for it without SIMD.
+    const std::string expectedLine = referenceCp932(input.substr(0, length));
+    for (const auto decode : {&core::decodeCp932Line, &core::decodeCp932LinePlain}) {
+        std::string room(core::kMaxUtf8PerByte * input.size() + core::kDecodeSlack, '\0');
+        const core::LineDecoded line = decode(input, room.data());
+        check(line.taken == length, "CP932 line end differs from the first CR or LF");
+        check(std::string_view(room.data(), static_cast<std::size_t>(line.out - room.data())) == expectedLine,
+              "CP932 line differs from the reference");
+    }
 }
 
 int sign(int value)
