@@ -125,7 +125,7 @@ for entry in json.load(open(sys.argv[1])):
 PY
 }
 link_flags() {
-  sed -n '/^build bench_core:/,/^$/s/^ *LINK_FLAGS = //p' build/bench/build.ninja | head -n 1
+  sed -n '/^build bench\/bench_core:/,/^$/s/^ *LINK_FLAGS = //p' build/bench/build.ninja | head -n 1
 }
 
 summary=$results/summary.md

@@ -115,6 +115,7 @@ void PrintPanel::clear()
     m_lines.clear();
     m_lines.shrink_to_fit();
     m_printY = 0;
+    m_pastBottom = false;
     m_surface->update();
     announceChange(before);
 }
@@ -123,8 +124,14 @@ void PrintPanel::printLine(std::string_view text)
 {
     const qint64 y = m_printY;
     m_printY += layout::kLineHeight;
-    if (text.empty() || lineTop(y) >= innerSize().height())
-        return; // nothing to draw, or below the bottom edge where it cannot be seen
+    if (m_pastBottom || text.empty())
+        return; // below the bottom edge, or nothing to draw
+    if (lineTop(y) >= innerSize().height()) {
+        // The print position only moves down until the next clear, so every later line
+        // is past the edge too: a long file costs one test a line from here on.
+        m_pastBottom = true;
+        return;
+    }
     const QString before = QAccessible::isActive() ? shownText() : QString();
     m_lines.push_back({y, drawnText(text)});
     m_surface->update(lineRect(y));

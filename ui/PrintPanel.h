@@ -88,6 +88,7 @@ private:
     Geometry m_geometry;
     QWidget* m_surface = nullptr;
     qint64 m_printY = 0;
+    bool m_pastBottom = false; // a line has been printed below the bottom edge since the last clear
     std::vector<PrintedLine> m_lines;
     QString m_headerText;
     int m_maxStoredUnits = 0; // UTF-16 units of a line that can ever reach the right edge
