@@ -49,6 +49,8 @@ packages=(
   at-spi2-core python3-pyatspi dbus-daemon
   # benchmarks: pointer presses through XTEST
   libxtst-dev
+  # the tables' tests: one compilation of densities is an SQLite database
+  libsqlite3-dev
   # the failure reasons checked in Japanese locales (localedef sources, libc's messages)
   locales libc-l10n
   # the window on other desktops: Xft.dpi, window states, Wayland (weston, XWayland) and

@@ -12,6 +12,7 @@
 #include "tools/tablegen/Generator.h"
 #include "tools/tablegen/Layout.h"
 #include "tools/tablegen/Sources.h"
+#include "tools/tablegen/XrayDb.h"
 
 #include <gtest/gtest.h>
 
@@ -252,7 +253,7 @@ TEST(Sources, AreAllKeptInTheProjectAndDescribed)
     const std::string readme = tables_test::readBytes(kSources / "README.md");
     for (const std::string_view name :
          {tablegen::kAme2020File, tablegen::kNubase2020File, tablegen::kSrd144File, tablegen::kNamesFile,
-          tablegen::kUnitsFile, tablegen::kCrcFile, tablegen::kPymatgenFile}) {
+          tablegen::kUnitsFile, tablegen::kCrcFile, tablegen::kPymatgenFile, tablegen::kXrayDbFile}) {
         EXPECT_TRUE(fs::is_regular_file(kSources / name)) << name << " is missing from " << kSources.string();
         EXPECT_NE(readme.find(std::string(name)), std::string::npos)
             << "the sources' README does not describe " << name;
@@ -564,6 +565,7 @@ TEST_F(ShippedTables, DensitiesAgreeWithTwoCompilationsOrTheirDisagreementIsExpl
     const auto units = tablegen::readDensities(kSources / tablegen::kUnitsFile);
     const auto crc = tablegen::readCrcDensities(kSources / tablegen::kCrcFile);
     const auto pymatgen = tablegen::readPymatgenDensities(kSources / tablegen::kPymatgenFile);
+    const auto xraydb = tablegen::readXrayDbDensities(kSources / tablegen::kXrayDbFile);
     const std::vector<Explained> explained = explainedDisagreements();
     ASSERT_GT(explained.size(), 10u) << "the table of disagreements in " << kTablesDoc.string();
     std::set<std::size_t> used;
@@ -594,6 +596,8 @@ TEST_F(ShippedTables, DensitiesAgreeWithTwoCompilationsOrTheirDisagreementIsExpl
             compiled.emplace_back("CRC 80th ed", number(crc.at(table.symbol).value));
         if (!gas && entry.phase != tablegen::Phase::Liquid && pymatgen.count(table.symbol))
             compiled.emplace_back("pymatgen", number(pymatgen.at(table.symbol).value));
+        if (xraydb.count(table.symbol)) // every element in its state at room temperature, gases at STP
+            compiled.emplace_back("XrayDB", number(xraydb.at(table.symbol).value));
         int agreeing = 0;
         for (const auto& [name, value] : compiled) {
             if (std::abs(value / shipped - 1) <= tolerance) {

@@ -6,9 +6,12 @@
 
 #include "tools/tablegen/Error.h"
 #include "tools/tablegen/Sources.h"
+#include "tools/tablegen/XrayDb.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -227,6 +230,65 @@ TEST(PymatgenDensities, ReadsTheSolidsInGramsPerCubicCentimetre)
     EXPECT_EQ(densities.at("Sc").value.toString(), "2.985");
     const auto wrong = dir.write("wrong.json", R"({"Sc": {"Density of solid": "2985 g/l"}})");
     EXPECT_NE(errorOf([&] { readPymatgenDensities(wrong); }).find("Sc"), std::string::npos);
+}
+
+// A database of XrayDB's layout, made with SQLite as its makers made theirs.
+std::filesystem::path xrayDb(const tables_test::Scratch& dir, const std::string& name, const std::string& sql)
+{
+    auto file = dir.path() / name;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return file;
+}
+
+TEST(XrayDbDensities, ReadsEachElementsDensityAsItsShortestDecimal)
+{
+    tables_test::Scratch dir;
+    const auto file = xrayDb(dir, "xraydb.sqlite",
+                             "CREATE TABLE elements (atomic_number integer primary key, element text, molar_mass real, "
+                             "density real);"
+                             "INSERT INTO elements VALUES (2, 'He', 4.0026, 0.0001786), (1, 'H', 1.0078, 8.99e-05),"
+                             "(23, 'V', 50.9415, 6.11), (43, 'Tc', 97.0, 11), (109, 'Mt', 278.0, NULL);");
+    const auto densities = readXrayDbDensities(file);
+    ASSERT_EQ(densities.size(), 4u);
+    EXPECT_EQ(densities.at("H").value.toString(), "0.0000899");
+    EXPECT_EQ(densities.at("He").value.toString(), "0.0001786");
+    EXPECT_EQ(densities.at("V").value.toString(), "6.11");
+    EXPECT_EQ(densities.at("Tc").value.toString(), "11");
+}
+
+TEST(XrayDbDensities, NamesTheFileAndWhatIsWrongWithIt)
+{
+    tables_test::Scratch dir;
+    const struct {
+        const char* name;
+        std::string sql; // empty: no file at all
+        const char* expected;
+    } cases[] = {
+        {"missing.sqlite", "", "missing.sqlite: no such file"},
+        {"no-table.sqlite", "CREATE TABLE other (x integer);", "no such table: elements"},
+        {"text-density.sqlite",
+         "CREATE TABLE elements (atomic_number integer, element text, density text);"
+         "INSERT INTO elements VALUES (21, 'Sc', '2.985 g/cm3');",
+         "Sc: the density is not a number"},
+        {"negative-density.sqlite",
+         "CREATE TABLE elements (atomic_number integer, element text, density real);"
+         "INSERT INTO elements VALUES (21, 'Sc', -2.985);",
+         "Sc: the density is not a positive number"},
+        {"empty.sqlite", "CREATE TABLE elements (atomic_number integer, element text, density real);",
+         "no element densities found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = c.sql.empty() ? dir.path() / c.name : xrayDb(dir, c.name, c.sql);
+        const std::string error = errorOf([&] { readXrayDbDensities(file); });
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        EXPECT_NE(error.find(c.name), std::string::npos) << error;
+    }
+    const auto notADatabase = dir.write("not-a-database.sqlite", "element,density\nSc,2.985\n");
+    EXPECT_NE(errorOf([&] { readXrayDbDensities(notADatabase); }).find("not-a-database.sqlite: "), std::string::npos);
 }
 
 } // namespace

@@ -25,6 +25,9 @@ inline constexpr std::string_view kNamesFile = "element-names-ja.tsv";
 inline constexpr std::string_view kUnitsFile = "densities/units/definitions.units";
 inline constexpr std::string_view kCrcFile = "densities/periodictable/density.py";
 inline constexpr std::string_view kPymatgenFile = "densities/pymatgen/periodic_table.json";
+// Read by the tests only (tools/tablegen/XrayDb.h), to cross-check every density, the
+// gases' too, which no other kept compilation but GNU units gives at STP.
+inline constexpr std::string_view kXrayDbFile = "densities/xraydb/xraydb.sqlite";
 
 // By increasing Z. Throws tablegen::Error when a source is missing, malformed, or
 // lacks something a table needs.
