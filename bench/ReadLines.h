@@ -21,9 +21,8 @@ inline std::size_t readEveryLine(const std::string& path)
     std::size_t lines = 0;
     core::DataFile file;
     file.open(path);
-    std::string line;
     while (!file.atEnd()) {
-        file.readLine(line);
+        const std::string_view line = file.nextLine();
         benchmark::DoNotOptimize(line.data());
         ++lines;
     }

@@ -151,7 +151,7 @@ summary=$results/summary.md
     r=$(ratio "$d" "$m")
     row "Reading 64 MiB, $kind: DataFile / memchr line scan" "$(ms "$d") / $(ms "$m")" "$r" "≤ $limit" "$(verdict "$r" "$limit")"
     a=$(counter core.json "BM_DataFile/$kind" allocations_per_line)
-    row "Reading 64 MiB, $kind: heap allocations per line (the returned string is one)" "$a" "" "≤ 1.01" \
+    row "Reading 64 MiB, $kind: heap allocations per line (a line is returned in the reader's memory)" "$a" "" "≤ 1.01" \
       "$(verdict "$a" 1.01)"
   done
   c=$(seconds click.json BM_ClickMillionLines)

@@ -240,56 +240,49 @@ void DataFile::skipTerminator(std::size_t stop)
 
 std::string DataFile::readLine()
 {
-    std::string line;
-    readLine(line);
-    return line;
+    return std::string(nextLine());
 }
 
 void DataFile::readLine(std::string& line)
 {
-    if (atEnd()) {
-        line.clear();
-        return;
-    }
+    const std::string_view next = nextLine();
+    line.assign(next.data(), next.size());
+}
+
+std::string_view DataFile::nextLine()
+{
+    if (atEnd())
+        return {};
     // Most lines lie within the buffer. In CP932 a line is decoded in the pass that finds
     // its end, whatever it holds: its ASCII is copied in blocks on the way.
     const std::string_view rest(m_data + m_begin, m_end - m_begin);
     if (m_encoding.encoding == Encoding::Cp932) {
         char* out = decodedRoom(rest.size());
         const LineDecoded decoded = decodeCp932Line(rest, out);
-        if (decoded.taken == rest.size()) {
-            readLongLine(line);
-            return;
-        }
-        line.clear();
-        line.append(out, static_cast<std::size_t>(decoded.out - out));
+        if (decoded.taken == rest.size())
+            return readLongLine();
         skipTerminator(m_begin + decoded.taken);
-        return;
+        return {out, static_cast<std::size_t>(decoded.out - out)};
     }
     const LineEnd found = findLineEnd(rest);
-    if (found.length == rest.size()) {
-        readLongLine(line);
-        return;
-    }
-    decodeInto(rest.substr(0, found.length), found.ascii, line);
+    if (found.length == rest.size())
+        return readLongLine();
+    const std::string_view line = decoded(rest.substr(0, found.length), found.ascii);
     skipTerminator(m_begin + found.length);
+    return line;
 }
 
-void DataFile::decodeInto(std::string_view bytes, bool ascii, std::string& line)
+std::string_view DataFile::decoded(std::string_view bytes, bool ascii)
 {
     const bool cp932 = m_encoding.encoding == Encoding::Cp932;
-    if (ascii && (!cp932 || cp932KeepsAscii())) {
-        line.clear();
-        line.append(bytes);
-        return;
-    }
+    if (ascii && (!cp932 || cp932KeepsAscii()))
+        return bytes;
     char* out = decodedRoom(bytes.size());
     char* end = cp932 ? decodeCp932(bytes, out) : decodeUtf8(bytes, out);
-    line.clear();
-    line.append(out, static_cast<std::size_t>(end - out));
+    return {out, static_cast<std::size_t>(end - out)};
 }
 
-void DataFile::readLongLine(std::string& line)
+std::string_view DataFile::readLongLine()
 {
     // The line goes on past the buffer, and a character may be split between two reads:
     // its bytes are gathered first, up to the bound, and the rest is only looked through.
@@ -319,7 +312,7 @@ void DataFile::readLongLine(std::string& line)
         const bool cp932 = m_encoding.encoding == Encoding::Cp932;
         bytes = bytes.substr(0, cp932 ? wholeCharactersCp932(bytes) : wholeCharactersUtf8(bytes));
     }
-    decodeInto(bytes, ascii, line);
+    return decoded(bytes, ascii);
 }
 
 } // namespace core

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -50,7 +51,11 @@ public:
     void open(std::unique_ptr<ByteSource> source, const std::string& path);
     // True when no character is left; reads ahead, so it can throw on a read error.
     bool atEnd() { return (m_begin == m_end || m_pendingLf) && atEndOfBuffer(); }
-    // The next line, decoded, without its terminator. Throws on a read error.
+    // The next line, decoded, without its terminator, in the reader's own memory: valid
+    // until the next call of any member. Throws on a read error. A loop that shows each
+    // line as it comes (the click) copies no line after decoding it.
+    std::string_view nextLine();
+    // The same as a string of its own.
     std::string readLine();
     // The same into `line`, replacing what it held and reusing its memory: a loop that
     // reads every line into one string allocates only while the string grows.
@@ -62,8 +67,8 @@ private:
     bool fill();
     std::size_t readSome(char* buffer, std::size_t size);
     void readOpening();
-    void readLongLine(std::string& line);
-    void decodeInto(std::string_view bytes, bool ascii, std::string& line);
+    std::string_view readLongLine();
+    std::string_view decoded(std::string_view bytes, bool ascii);
     void skipTerminator(std::size_t stop);
     char* decodedRoom(std::size_t inputBytes);
     [[gnu::noinline]] void growDecoded(std::size_t size);

@@ -32,11 +32,10 @@ void TableViewer::onFileClick()
     const std::string path = std::string(kDataFolderName) + '/' + m_fileList.selectedName();
     DataFile file;
     file.open(path);
-    std::string line; // one string for every line: reading allocates only while it grows
-    while (!file.atEnd()) {
-        file.readLine(line);
-        m_panel.printLine(line);
-    }
+    // Each line is shown from the reader's memory, where it was decoded: nothing is copied
+    // or allocated for a line on the way.
+    while (!file.atEnd())
+        m_panel.printLine(file.nextLine());
     file.close();
 }
 

@@ -369,6 +369,35 @@ LineDecoded cp932LineSse2(std::string_view in, char* out)
     const auto* end = p + in.size();
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
+    // Two blocks at a time while there is room: a table's line of some sixty bytes is then
+    // two tests, not four, and its end is found by the second.
+    while (end - p >= 32) {
+        if (*p < 0x80) {
+            const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v0);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), v1);
+            const auto ends0 =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v0, lf), _mm_cmpeq_epi8(v0, cr))));
+            const auto ends1 =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v1, lf), _mm_cmpeq_epi8(v1, cr))));
+            const unsigned ends = ends0 | ends1 << 16;
+            const unsigned stops = ends | static_cast<unsigned>(_mm_movemask_epi8(v0))
+                                   | static_cast<unsigned>(_mm_movemask_epi8(v1)) << 16;
+            if (stops == 0) {
+                p += 32;
+                out += 32;
+                continue;
+            }
+            const auto k = static_cast<unsigned>(std::countr_zero(stops));
+            p += k;
+            out += k;
+            if ((ends >> k & 1u) != 0)
+                return {static_cast<std::size_t>(p - begin), out};
+            continue;
+        }
+        decodeHighRun(table, p, end, out);
+    }
     while (end - p >= 16) {
         if (*p < 0x80) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));

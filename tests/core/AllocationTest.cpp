@@ -92,9 +92,11 @@ void PrintTo(const AllocationCase& c, std::ostream* os)
 
 class ReadingAllocations : public testing::TestWithParam<AllocationCase> {
 protected:
+    enum class Into { ReadersMemory, OneString, NewStrings };
+
     // The allocations made while a file of `copies` times the case's lines is opened and
-    // read to its end, into one string or a new string a line; the lines read go to `count`.
-    long allocationsFor(int copies, bool intoOneString, long& count) const
+    // read to its end, each line taken as `into` says; the lines read go to `count`.
+    long allocationsFor(int copies, Into into, long& count) const
     {
         std::string bytes;
         for (int k = 0; k < copies; ++k)
@@ -106,10 +108,17 @@ protected:
         std::string line;
         count = 0;
         while (!file.atEnd()) {
-            if (intoOneString)
+            switch (into) {
+            case Into::ReadersMemory:
+                file.nextLine();
+                break;
+            case Into::OneString:
                 file.readLine(line);
-            else
+                break;
+            case Into::NewStrings:
                 line = file.readLine();
+                break;
+            }
             ++count;
         }
         file.close();
@@ -123,22 +132,25 @@ protected:
 constexpr int kFew = 5'000;
 constexpr int kMany = 50'000;
 
-TEST_P(ReadingAllocations, IntoOneStringDoNotGrowWithTheNumberOfLines)
+TEST_P(ReadingAllocations, InTheReadersMemoryOrOneStringDoNotGrowWithTheNumberOfLines)
 {
-    long fewLines = 0;
-    long manyLines = 0;
-    const long few = allocationsFor(kFew, true, fewLines);
-    const long many = allocationsFor(kMany, true, manyLines);
-    EXPECT_EQ(manyLines, fewLines * kMany / kFew);
-    EXPECT_EQ(many, few) << "over " << manyLines - fewLines << " more lines";
+    for (const Into into : {Into::ReadersMemory, Into::OneString}) {
+        SCOPED_TRACE(into == Into::ReadersMemory ? "in the reader's memory" : "into one string");
+        long fewLines = 0;
+        long manyLines = 0;
+        const long few = allocationsFor(kFew, into, fewLines);
+        const long many = allocationsFor(kMany, into, manyLines);
+        EXPECT_EQ(manyLines, fewLines * kMany / kFew);
+        EXPECT_EQ(many, few) << "over " << manyLines - fewLines << " more lines";
+    }
 }
 
 TEST_P(ReadingAllocations, IntoNewStringsAreAtMostOneALine)
 {
     long fewLines = 0;
     long manyLines = 0;
-    const long few = allocationsFor(kFew, false, fewLines);
-    const long many = allocationsFor(kMany, false, manyLines);
+    const long few = allocationsFor(kFew, Into::NewStrings, fewLines);
+    const long many = allocationsFor(kMany, Into::NewStrings, manyLines);
     EXPECT_LE(many - few, manyLines - fewLines);
 }
 

@@ -59,14 +59,15 @@ void PrintTo(const ReadCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// The lines of `bytes` handed over in reads of the given lengths (cycled).
+// The lines of `bytes` handed over in reads of the given lengths (cycled), each taken
+// from the reader's memory as the click takes it (readAll takes them as strings).
 Lines readInChunks(const std::string& bytes, std::vector<std::size_t> lengths)
 {
     core::DataFile file;
     file.open(std::make_unique<fixture::ChunkedSource>(bytes, std::move(lengths)), "table");
     Lines lines;
     while (!file.atEnd())
-        lines.push_back(file.readLine());
+        lines.emplace_back(file.nextLine());
     return lines;
 }
 

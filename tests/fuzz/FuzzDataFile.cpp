@@ -325,16 +325,22 @@ std::string fileBytes(const std::uint8_t* data, std::size_t size)
 
 std::vector<std::string> readAll(core::DataFile& file, std::size_t limit)
 {
-    // Every other line into one string that keeps what the lines before left in it: a
-    // line must replace all of a longer one.
+    // Lines in turn as a string of their own, in the reader's memory, and into one string
+    // that keeps what the lines before left in it: a line must replace all of a longer one.
     std::vector<std::string> lines;
     std::string reused;
     while (!file.atEnd()) {
-        if (lines.size() % 2 == 0) {
+        switch (lines.size() % 3) {
+        case 0:
             lines.push_back(file.readLine());
-        } else {
+            break;
+        case 1:
+            lines.emplace_back(file.nextLine());
+            break;
+        case 2:
             file.readLine(reused);
             lines.push_back(reused);
+            break;
         }
         check(lines.size() <= limit, "more lines than bytes");
     }
