@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -77,6 +78,17 @@ void appendMarked(QStringView text, QString& out)
 
 QString displayText(QStringView text)
 {
+    // Most names and lines hold only characters that are neither controls nor
+    // right-to-left: ASCII and Latin-1 that print, kana and CJK punctuation, the unified
+    // ideographs, the full- and half-width forms. They are shown as they are; asking each
+    // character's direction made a name's conversion cost half as much as listing it.
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF) || (u >= 0x3000 && u <= 0x30FF)
+               || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+    };
+    if (std::all_of(text.begin(), text.end(), plain))
+        return text.toString();
     QString out;
     out.reserve(text.size());
     appendMarked(text, out);

@@ -81,11 +81,15 @@ void FileList::fitRows()
     // The list's height is not a whole number of rows in every font; the rows keep
     // their height and the viewport ends below the last whole one, as the classic list
     // box with its integral height did, but inside the list's own frame.
-    const int row = count() > 0 ? sizeHintForRow(0) : 0;
-    if (row <= 0)
+    // Measured once: asking the delegate again on every refill cost as much as the rest of
+    // a small folder's クリア.
+    if (m_rowHeight > 0 || count() == 0)
+        return;
+    m_rowHeight = sizeHintForRow(0);
+    if (m_rowHeight <= 0)
         return;
     const int inside = height() - 2 * frameWidth();
-    setViewportMargins(0, 0, 0, inside % row);
+    setViewportMargins(0, 0, 0, inside % m_rowHeight);
 }
 
 bool FileList::isCut(const QModelIndex& index) const

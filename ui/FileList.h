@@ -52,6 +52,7 @@ private:
     // The names as stored on disk, by row.
     std::vector<std::string> m_names;
     bool m_filling = false;
+    int m_rowHeight = 0; // once a row has been measured; the list's font never changes
 };
 
 } // namespace ui

@@ -112,11 +112,14 @@ void PrintPanel::setHeaderText(const QString& text)
 void PrintPanel::clear()
 {
     const QString before = QAccessible::isActive() ? shownText() : QString();
+    // Only where lines were drawn changes: repainting the whole panel would repaint the
+    // header's labels above it too, which cost more than the rest of a クリア together.
+    if (!m_lines.empty())
+        m_surface->update(lineRect(m_lines.front().y).united(lineRect(m_lines.back().y)));
     m_lines.clear();
     m_lines.shrink_to_fit();
     m_printY = 0;
     m_pastBottom = false;
-    m_surface->update();
     announceChange(before);
 }
 

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -88,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(Lines, DisplayTextTabs,
                                          TabCase{"TwoTabs", "H\t1\t1.0078", "H       1       1.0078"},
                                          TabCase{"FullWidthAcrossAStop", "水素水素\tH", "水素水素        H"}),
                          [](const testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+
+TEST(DisplayTextMarks, KanaIdeographsAndLatinAreShownAsTheyAreNextToAMarkToo)
+{
+    // Names and lines made only of these characters are passed through whole; with a
+    // control beside them (decided character by character) each must come out the same.
+    const std::pair<char16_t, char16_t> ranges[] = {
+        {0x20, 0x7E}, {0xA0, 0xFF}, {0x3000, 0x30FF}, {0x4E00, 0x9FFF}, {0xFF00, 0xFFEF}};
+    for (const auto& [first, last] : ranges) {
+        for (char32_t code = first; code <= last; ++code) {
+            const QString character(QChar(static_cast<char16_t>(code)));
+            ASSERT_EQ(ui::displayText(character + QChar(u'\x01')), character + QChar(u'\u2401'))
+                << "U+" << std::hex << static_cast<unsigned>(code);
+            ASSERT_EQ(ui::displayText(character), character);
+        }
+    }
+    EXPECT_EQ(ui::displayText(u"91-プロトアクチニウム"), QStringLiteral("91-プロトアクチニウム"));
+}
 
 TEST(DisplayTextPanel, ControlsAreDrawnAsTheirMarks)
 {
