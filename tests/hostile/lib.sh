@@ -185,8 +185,9 @@ wait_ink_other() { wait_for "$event_deadline" "change of the panel from $1 dark 
 ink_is_none() { ink=$(ink_below_header); seen="$ink dark pixels"; [ "$ink" = "$empty_ink" ]; }
 wait_ink_none() { wait_for "$event_deadline" "empty panel" ink_is_none; }
 
-# Memory of the program in KiB: memory_kib VmHWM|VmRSS.
-memory_kib() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$program_pid/status" 2>/dev/null; }
+# Memory of the program in KiB: memory_kib VmHWM|VmRSS; nothing once the program has ended
+# (it may end at any moment, for instance right after a failure).
+memory_kib() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$program_pid/status" 2>/dev/null || true; }
 check_memory() {
   local peak
   peak=$(memory_kib VmHWM)

@@ -40,7 +40,7 @@ stop() {
 trap stop EXIT
 
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1600x900x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 1600x900x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 20 -u "$display_fd" display_number || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 exec {display_fd}<&-

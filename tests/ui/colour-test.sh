@@ -46,7 +46,7 @@ stop() { local pid; for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; wait "$
 trap stop EXIT
 
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1600x900x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 1600x900x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 20 -u "$display_fd" display_number || die "Xvfb did not start"
 exec {display_fd}<&-

@@ -75,9 +75,10 @@ for tool in Xvfb icewm xdotool xprop xwininfo xrdb wmctrl import convert compare
 done
 
 # The server picks a free display number itself and tells it through a pipe, so two
-# tests never race for one.
+# tests never race for one. -noreset: a probe that connects and leaves before icewm has
+# connected would otherwise reset the server, which turns icewm away while it resets.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 "${screen}x24" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 "${screen}x24" -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 20 -u "$display_fd" display_number || die "Xvfb did not start"
 exec {display_fd}<&-
