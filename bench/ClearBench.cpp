@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // クリア on folders of 84 to 100,000 files through the real window (offscreen): the Click
-// of Command3 until File1 has painted again, against listFiles alone on the same folder;
-// and the memory the window takes for each file it lists.
+// of Command3 until the window has painted all it changes, against listFiles alone on the
+// same folder; the same after a file of the folder was renamed, so that the list is made
+// anew; and the memory the window takes for each file it lists.
 #include "Folders.h"
 #include "Window.h"
 
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 
+#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <map>
@@ -83,17 +85,26 @@ public:
         m_paints = std::make_unique<PaintCounter>(*fileList(*m_form).viewport());
     }
 
-    // Clicks クリア and returns once File1 has painted its new rows.
+    // Clicks クリア and returns once the window has painted everything it changes. A list
+    // made anew paints twice: at once, and its rows once it has laid them out (on a
+    // timer); so the events are handled until a few rounds in a row paint nothing more
+    // in File1.
     void clear()
     {
-        const int before = m_paints->paints();
         m_clear->click();
         QElapsedTimer waited;
         waited.start();
-        while (m_paints->paints() == before) {
+        int seen = m_paints->paints();
+        for (int quiet = 0; quiet < 3;) {
             QApplication::processEvents();
+            if (m_paints->paints() != seen) {
+                seen = m_paints->paints();
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
             if (waited.elapsed() > 60000)
-                throw std::runtime_error("File1 did not paint after クリア");
+                throw std::runtime_error("File1 did not settle after クリア");
         }
     }
 
@@ -122,6 +133,27 @@ void BM_Clear(benchmark::State& state)
     window.clear();
     for (auto _ : state)
         window.clear();
+}
+
+// クリア after one name in the folder has changed (renamed back and forth between two
+// names, while the clock is stopped), so that every row is made and painted anew.
+void BM_ClearAfterAChange(benchmark::State& state)
+{
+    const bench::ManyFiles& folder = folderOf(static_cast<int>(state.range(0)));
+    ListedWindow window(folder.workingDir());
+    const std::filesystem::path first = std::filesystem::path(folder.folder()) / "1-ヘリウム";
+    const std::filesystem::path renamed = std::filesystem::path(folder.folder()) / "1-ヘリウムx";
+    window.clear();
+    bool away = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::rename(away ? renamed : first, away ? first : renamed);
+        away = !away;
+        state.ResumeTiming();
+        window.clear();
+    }
+    if (away)
+        std::filesystem::rename(renamed, first);
 }
 
 // The memory File1 takes for each file it lists: the window on 84 files, then on 100,000;
@@ -156,4 +188,5 @@ void BM_MemoryPerFile(benchmark::State& state)
 // and compare medians: a busy moment then slows both alike.
 BENCHMARK(BM_ListFiles)->Arg(84)->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clear)->Arg(84)->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearAfterAChange)->Arg(84)->Arg(100000)->Repetitions(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryPerFile)->Iterations(1)->Unit(benchmark::kMillisecond);

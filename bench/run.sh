@@ -171,13 +171,20 @@ summary=$results/summary.md
   p=$(seconds core.json BM_ReaddirStat)
   r=$(ratio "$l" "$p")
   row "listFiles, 10,000 files / readdir and stat" "$(ms "$l") / $(ms "$p")" "$r" "≤ 1.5" "$(verdict "$r" 1.5)"
-  # The file list: クリア (offscreen, until File1 has painted again) and start-up, each
-  # against listFiles alone on the same folder.
+  # The file list: クリア (offscreen, until the window has painted all it changes) and
+  # start-up, each against listFiles alone on the same folder; クリア after a name in the
+  # folder changed, which makes and paints every row anew, for the record.
   for n in 84 1000 10000 100000; do
     c=$(seconds click.json "BM_Clear/$n/repeats:6")
     l=$(seconds click.json "BM_ListFiles/$n/repeats:6")
     r=$(awk -v c="$c" -v l="$l" 'BEGIN { printf "%.2f", (c - l) / l }')
     row "クリア, $n files: beyond listFiles / listFiles" "$(ms "$c") − $(ms "$l") / $(ms "$l")" "$r" "≤ 0.5" "$(verdict "$r" 0.5)"
+  done
+  for n in 84 100000; do
+    c=$(seconds click.json "BM_ClearAfterAChange/$n/repeats:6")
+    l=$(seconds click.json "BM_ListFiles/$n/repeats:6")
+    r=$(awk -v c="$c" -v l="$l" 'BEGIN { printf "%.2f", (c - l) / l }')
+    row "クリア after a name changed, $n files: beyond listFiles / listFiles" "$(ms "$c") − $(ms "$l") / $(ms "$l")" "$r" "" ""
   done
   startup() { seconds startup.json "BM_StartToFirstFrame/$1/iterations:10/repeats:6/manual_time"; }
   listing() { seconds startup.json "BM_ListFiles/$1/repeats:6"; }

@@ -12,6 +12,8 @@
 #include <QScopedValueRollback>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace ui {
 
 FileList::FileList(const Geometry& geometry, QWidget* parent)
@@ -60,6 +62,19 @@ void FileList::fill()
 {
     std::vector<core::FileEntry> entries = m_folder->listFiles();
     const QScopedValueRollback<bool> filling(m_filling, true);
+    const bool unchanged =
+        std::equal(entries.begin(), entries.end(), m_names.begin(), m_names.end(),
+                   [](const core::FileEntry& entry, const std::string& name) { return entry.name == name; });
+    if (unchanged && count() == static_cast<int>(m_names.size())) {
+        // The folder holds what the rows show: they stay (making them all again, and
+        // shaping the visible names' text anew to paint them, cost more than the listing
+        // itself on a small folder), and the list starts afresh as a new listing does:
+        // nothing chosen, its first row at the top. Only what that changes is repainted.
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+        scrollToTop();
+        return;
+    }
     clear();
     // All rows in one insertion, each item holding its text only: items added one by one
     // (worse, given the list at construction, which searches every row so far for each)

@@ -5,7 +5,8 @@
 // File1, the list of data files: the names a DataFolder gives, one a row, single
 // selection, in the fixed-pitch list font. It raises click() whenever the user selects
 // an entry (mouse, arrow keys, typing the start of a name), never when it fills itself.
-// It reads the folder only in setFolder and refresh; it opens no file.
+// It reads the folder only in setFolder and refresh (which keeps the rows when the folder
+// holds the same names, and starts the list afresh either way); it opens no file.
 // A name wider than the list is cut with an ellipsis and shown whole as a tooltip over
 // its row; the rows fill the list's height with no row cut at the bottom.
 #pragma once

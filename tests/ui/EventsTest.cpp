@@ -247,6 +247,27 @@ TEST_F(Events, ClearEmptiesThePanelAndReadsTheFolderAgain)
     EXPECT_EQ(shownLines(), expected(kHydrogen));
 }
 
+TEST_F(Events, ClearOfAFolderThatDidNotChangeStartsTheListAgainFromTheTop)
+{
+    start();
+    clickRow(2);
+    ASSERT_EQ(shownLines(), expected(kNeon));
+    click("Command3");
+    EXPECT_TRUE(panelEmpty());
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("1-水素"), QStringLiteral("2-ヘリウム"), QStringLiteral("10-ネオン")}));
+    EXPECT_TRUE(list().selectedItems().isEmpty());
+    EXPECT_FALSE(list().currentIndex().isValid());
+    list().setFocus();
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(list().selectedName(), "1-水素");
+    EXPECT_EQ(shownLines(), expected(kHydrogen));
+    // A file changed in place is read anew on the next click: the rows hold names only.
+    directory.writeTable("2-ヘリウム", kNeon);
+    QTest::keyClick(&list(), Qt::Key_Down);
+    EXPECT_EQ(shownLines(), expected(kNeon));
+}
+
 TEST_F(Events, AnEmptyFolderGivesAnEmptyListAndClearStillWorks)
 {
     directory.remove("1-水素");
