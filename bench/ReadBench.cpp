@@ -4,17 +4,22 @@
 
 // Reading a data file: DataFile line by line against, on the same bytes already in memory,
 // one bulk iconv call (the target to beat) and a memchr scan for line ends (the limit);
+// the same scan on the file as read(2) gives it, which no reader of a file can beat;
 // and the heap allocations DataFile makes per line, counted by replacing operator new.
 #include "Generate.h"
 
 #include "Allocations.h"
 #include "ReadLines.h"
 
+#include "core/DataFile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -47,7 +52,7 @@ void BM_DataFile(benchmark::State& state, Kind kind)
     for (auto _ : state)
         lines += bench::readEveryLine(path);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().bytes(kind).size()));
-    state.counters["lines"] = static_cast<double>(lines / state.iterations());
+    state.counters["lines"] = static_cast<double>(lines) / static_cast<double>(state.iterations());
     // The string each line is returned in is one of them.
     state.counters["allocations_per_line"] =
         static_cast<double>(bench::allocations() - allocationsBefore) / static_cast<double>(lines);
@@ -94,7 +99,37 @@ void BM_MemchrLineEnds(benchmark::State& state, Kind kind)
         benchmark::DoNotOptimize(lines);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-    state.counters["lines"] = static_cast<double>(lines / state.iterations());
+    state.counters["lines"] = static_cast<double>(lines) / static_cast<double>(state.iterations());
+}
+
+// The same scan on the file as a reader gets it: read(2) into a buffer of DataFile's
+// size, then memchr through each block. What a reader cannot do without, on this machine.
+void BM_ReadAndMemchr(benchmark::State& state, Kind kind)
+{
+    const std::string& path = files().path(kind);
+    const auto buffer = std::make_unique<char[]>(core::DataFile::kBufferSize);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            state.SkipWithError("cannot open the file");
+            return;
+        }
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer.get(), core::DataFile::kBufferSize);
+            if (got <= 0)
+                break;
+            const char* p = buffer.get();
+            const char* end = p + got;
+            while (const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
+                p = static_cast<const char*>(lf) + 1;
+                ++lines;
+            }
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().bytes(kind).size()));
 }
 
 } // namespace
@@ -102,6 +137,8 @@ void BM_MemchrLineEnds(benchmark::State& state, Kind kind)
 BENCHMARK_CAPTURE(BM_DataFile, japanese, Kind::Japanese)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BulkIconv, japanese, Kind::Japanese)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MemchrLineEnds, japanese, Kind::Japanese)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadAndMemchr, japanese, Kind::Japanese)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DataFile, table, Kind::Table)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BulkIconv, table, Kind::Table)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MemchrLineEnds, table, Kind::Table)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadAndMemchr, table, Kind::Table)->Unit(benchmark::kMillisecond);

@@ -150,6 +150,9 @@ summary=$results/summary.md
     [ "$kind" = japanese ] && limit=10
     r=$(ratio "$d" "$m")
     row "Reading 64 MiB, $kind: DataFile / memchr line scan" "$(ms "$d") / $(ms "$m")" "$r" "≤ $limit" "$(verdict "$r" "$limit")"
+    f=$(seconds core.json "BM_ReadAndMemchr/$kind")
+    r=$(ratio "$d" "$f")
+    row "Reading 64 MiB, $kind: DataFile / read(2) of the file and memchr line scan" "$(ms "$d") / $(ms "$f")" "$r" "" ""
     a=$(counter core.json "BM_DataFile/$kind" allocations_per_line)
     row "Reading 64 MiB, $kind: heap allocations per line (a line is returned in the reader's memory)" "$a" "" "≤ 1.01" \
       "$(verdict "$a" 1.01)"
