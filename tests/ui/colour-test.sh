@@ -22,18 +22,7 @@ mkdir -p "$scratch/home" "$scratch/work/Valmoren"
 chmod 700 "$scratch/home"
 scratch=$(realpath "$scratch")
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
-die() { echo "FAIL: $*" >&2; [ -s "$scratch/program.log" ] && cat "$scratch/program.log" >&2; exit 1; }
-wait_for() { # WHAT SECONDS COMMAND...
-  local what=$1 deadline=$((SECONDS + $2)); shift 2
-  until "$@"; do
-    if [ $SECONDS -ge $deadline ]; then echo "FAIL: timed out waiting for $what" >&2; failures=$((failures + 1)); return 1; fi
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 for tool in Xvfb icewm xdotool xprop xwininfo import iconv; do
   command -v "$tool" >/dev/null || die "missing $tool: run tools/setup.sh"

@@ -25,20 +25,7 @@ scratch=$(realpath "$scratch")
 printf '%s\r\n' '     水素           H         1        1      1.00782503190  99.9885(70)    0.00008988' |
   iconv -f UTF-8 -t CP932 >"$scratch/work/Valmoren/1-水素"
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
-die() { echo "FAIL: $*" >&2; exit 1; }
-eq() { [ "$1" = "$2" ]; }
-not() { ! "$@"; }
-wait_for() { # WHAT SECONDS COMMAND...
-  local what=$1 deadline=$((SECONDS + $2)); shift 2
-  until "$@"; do
-    if [ $SECONDS -ge $deadline ]; then echo "FAIL: timed out waiting for $what" >&2; failures=$((failures + 1)); return 1; fi
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 for tool in Xvfb icewm weston weston-screenshooter Xwayland xdotool xprop iconv convert; do
   command -v "$tool" >/dev/null || die "missing $tool: run tools/setup.sh"

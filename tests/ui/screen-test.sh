@@ -28,26 +28,7 @@ rm -rf "$scratch"
 mkdir -p "$scratch/home" "$scratch/work/Valmoren" "$scratch/empty"
 scratch=$(realpath "$scratch")
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-# check WHAT COMMAND...: the whole condition is COMMAND; WHAT says what was seen.
-check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
-# A step the rest cannot do without: says what failed and ends the test.
-die() { echo "FAIL: $*" >&2; [ -s "$scratch/program.log" ] && cat "$scratch/program.log" >&2; exit 1; }
-# Conditions for check.
-eq() { [ "$1" = "$2" ]; }
-near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }        # near A B TOLERANCE
-inside() { [ "$1" -ge "$2" ] && [ "$1" -le "$3" ]; }           # inside V LOW HIGH
-not() { ! "$@"; }
-# wait_for WHAT SECONDS COMMAND...: polls until COMMAND holds; says FAIL and returns 1 after SECONDS.
-wait_for() {
-  local what=$1 deadline=$((SECONDS + $2)); shift 2
-  until "$@"; do
-    if [ $SECONDS -ge $deadline ]; then echo "FAIL: timed out waiting for $what" >&2; failures=$((failures + 1)); return 1; fi
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 case $setup in
   desktop) screen=1600x900 dpi=96 scale_factor='' ;;

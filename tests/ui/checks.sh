@@ -1,0 +1,28 @@
+# SPDX-FileCopyrightText: 2026 Valmoren table developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The checks the window's shell tests share; sourced, not run. A failing check says FAIL
+# with what was seen and counts in $failures, and the script goes on; die ends it.
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+# check WHAT COMMAND...: the whole condition is COMMAND; WHAT says what was seen.
+check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
+# A step the rest cannot do without: says what failed, and what the program said if it
+# wrote $scratch/program.log, and ends the test.
+die() { echo "FAIL: $*" >&2; [ -s "${scratch:-}/program.log" ] && cat "$scratch/program.log" >&2; exit 1; }
+# Conditions for check.
+eq() { [ "$1" = "$2" ]; }
+near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }        # near A B TOLERANCE
+inside() { [ "$1" -ge "$2" ] && [ "$1" -le "$3" ]; }           # inside V LOW HIGH
+not() { ! "$@"; }
+# wait_for WHAT SECONDS COMMAND...: polls until COMMAND holds; says FAIL and returns 1 after SECONDS.
+wait_for() {
+  local what=$1 deadline=$((SECONDS + $2)); shift 2
+  until "$@"; do
+    if [ $SECONDS -ge $deadline ]; then echo "FAIL: timed out waiting for $what" >&2; failures=$((failures + 1)); return 1; fi
+    sleep 0.1
+  done
+}
