@@ -247,6 +247,13 @@ runner=()
 if $as_nobody && [ "$(id -u)" -eq 0 ]; then
   chown nobody "$scratch/home" "$scratch/runtime"
   runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+  # The build may lie in a folder only its owner can enter (mktemp -d makes such ones):
+  # nobody runs copies from the scratch folder, which every user may enter.
+  mkdir -p "$scratch/bin"
+  cp "$program" "$faultshim" "$scratch/bin/"
+  chmod 755 "$scratch/bin" "$scratch/bin/"*
+  program=$scratch/bin/$(basename "$program")
+  faultshim=$scratch/bin/$(basename "$faultshim")
 fi
 with_faults=()
 if [ ${#faults[@]} -ne 0 ]; then
