@@ -369,10 +369,33 @@ LineDecoded cp932LineSse2(std::string_view in, char* out)
     const auto* end = p + in.size();
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
-    // Two blocks at a time while there is room: a table's line of some sixty bytes is then
-    // two tests, not four, and its end is found by the second.
-    while (end - p >= 32) {
-        if (*p < 0x80) {
+    // ASCII at the line's start is tested two blocks of sixteen at a time, so that a table's
+    // line of some sixty bytes is two tests, not four. ASCII after characters above it is
+    // tested one block first: between the words of Japanese prose come mostly a few digits,
+    // which one block is quickest for; only a longer run goes on two blocks at a time.
+    while (end - p >= 16) {
+        if (*p >= 0x80) {
+            decodeHighRun(table, p, end, out);
+            continue;
+        }
+        if (p != begin || end - p < 32) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+            const auto ends =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+            const auto stops = ends | static_cast<unsigned>(_mm_movemask_epi8(v));
+            if (stops != 0) {
+                const auto k = static_cast<unsigned>(std::countr_zero(stops));
+                p += k;
+                out += k;
+                if ((ends >> k & 1u) != 0)
+                    return {static_cast<std::size_t>(p - begin), out};
+                continue;
+            }
+            p += 16;
+            out += 16;
+        }
+        while (end - p >= 32) {
             const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v0);
@@ -394,31 +417,8 @@ LineDecoded cp932LineSse2(std::string_view in, char* out)
             out += k;
             if ((ends >> k & 1u) != 0)
                 return {static_cast<std::size_t>(p - begin), out};
-            continue;
+            break;
         }
-        decodeHighRun(table, p, end, out);
-    }
-    while (end - p >= 16) {
-        if (*p < 0x80) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
-            const auto ends =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
-            const auto stops = ends | static_cast<unsigned>(_mm_movemask_epi8(v));
-            if (stops == 0) {
-                // Predicted, so that the next block is loaded before this one is tested.
-                p += 16;
-                out += 16;
-                continue;
-            }
-            const auto k = static_cast<unsigned>(std::countr_zero(stops));
-            p += k;
-            out += k;
-            if ((ends >> k & 1u) != 0)
-                return {static_cast<std::size_t>(p - begin), out};
-            continue;
-        }
-        decodeHighRun(table, p, end, out);
     }
     const LineDecoded tail =
         cp932To<true>(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)), out);

@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      LineCase{"LfFirstInSecondBlock", k16 + "\n" + k16, 16, k16},
                                      LineCase{"TableLine", "\x90\x85\x91\x66    H      1    1   1.0078250322\r\n", 36,
                                               "水素    H      1    1   1.0078250322"},
+                                     LineCase{"AsciiRunAfterAPairInBlocksOfBothSizes",
+                                              "\x90\x85" + k16 + k16 + k15 + "\r" + k16, 49, "水" + k16 + k16 + k15},
                                      LineCase{"PairAcrossBlocks", k15 + "\x90\x85" + k16 + "\r", 33, k15 + "水" + k16},
                                      LineCase{"TrailInAsciiRange", k16 + "\x83\x41\x83\x41" + k16 + "\n", 36,
                                               k16 + "アア" + k16},
