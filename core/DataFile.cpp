@@ -7,10 +7,16 @@
 #include "core/Error.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace core {
@@ -78,6 +84,138 @@ int openLeased(const std::string& path)
 
 } // namespace
 
+// Reads the rest of a file in a thread of its own into a ring of buffers, each filled as
+// far as the file goes, while the reader decodes the lines of the one it holds: where
+// copying a file from the kernel costs as much as a good part of decoding it, a large file
+// then takes about the longer of the two rather than their sum. The buffers come in the
+// order they were read; a read error or the file's end comes after the bytes before it.
+class ReadAhead {
+public:
+    struct Buffer {
+        std::unique_ptr<char[]> bytes = std::make_unique<char[]>(DataFile::kBufferSize);
+        std::size_t size = 0;
+        bool last = false; // the file ended with these bytes, or a read failed after them
+        int error = 0;     // errno of that failed read
+        std::exception_ptr thrown;
+    };
+
+    explicit ReadAhead(ByteSource& source)
+        : m_source(source)
+        , m_thread([this] { run(); })
+    {
+    }
+    ~ReadAhead()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_roomCv.notify_one();
+        m_thread.join();
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // The next buffer, waited for; the one returned before goes back to be filled again.
+    const Buffer& next()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_taken > m_released) {
+            ++m_released;
+            // The reader is woken only once half the ring is free, so that it reads in
+            // bursts, not a wake-up for every buffer.
+            if (m_writerWaits && m_released + kBuffers - m_filled >= kBuffers / 2) {
+                m_writerWaits = false;
+                m_roomCv.notify_one();
+            }
+        }
+        while (m_filled == m_taken) {
+            m_readerWaits = true;
+            m_filledCv.wait(lock);
+        }
+        return m_ring[m_taken++ % kBuffers];
+    }
+
+private:
+    static constexpr std::size_t kBuffers = 8;
+
+    void run()
+    {
+        for (;;) {
+            {
+                std::unique_lock lock(m_mutex);
+                while (!m_stop && m_filled == m_released + kBuffers) {
+                    m_writerWaits = true;
+                    m_roomCv.wait(lock);
+                }
+                if (m_stop)
+                    return;
+            }
+            // The buffer at m_filled is the reader's no more until it is counted filled.
+            Buffer& buffer = m_ring[m_filled % kBuffers];
+            fill(buffer);
+            bool wake = false;
+            {
+                const std::lock_guard lock(m_mutex);
+                ++m_filled;
+                wake = m_readerWaits;
+                m_readerWaits = false;
+            }
+            if (wake)
+                m_filledCv.notify_one();
+            if (buffer.last)
+                return;
+        }
+    }
+
+    // Fills `buffer` as far as the file goes. A read that fails after some bytes is kept
+    // for the next buffer, which then holds nothing else, so that the reader has the bytes
+    // before the error first.
+    void fill(Buffer& buffer)
+    {
+        buffer.size = 0;
+        buffer.error = m_error;
+        buffer.thrown = m_thrown;
+        buffer.last = m_error != 0 || m_thrown;
+        if (buffer.last)
+            return;
+        try {
+            while (buffer.size < DataFile::kBufferSize) {
+                const std::size_t room = DataFile::kBufferSize - buffer.size;
+                const long n = m_source.read(buffer.bytes.get() + buffer.size, room);
+                if (n > 0) {
+                    buffer.size += std::min(static_cast<std::size_t>(n), room);
+                } else if (n == 0) {
+                    buffer.last = true;
+                    return;
+                } else if (errno != EINTR) {
+                    m_error = errno;
+                    break;
+                }
+            }
+        } catch (...) {
+            m_thrown = std::current_exception();
+        }
+        if (buffer.size == 0)
+            fill(buffer);
+    }
+
+    ByteSource& m_source;
+    std::array<Buffer, kBuffers> m_ring;
+    std::mutex m_mutex;
+    std::condition_variable m_filledCv;
+    std::condition_variable m_roomCv;
+    std::size_t m_filled = 0;   // buffers filled, counted from the first
+    std::size_t m_taken = 0;    // of those, taken by the reader
+    std::size_t m_released = 0; // of those, given back
+    bool m_stop = false;
+    bool m_readerWaits = false;
+    bool m_writerWaits = false;
+    int m_error = 0; // of a read that failed after the bytes of the buffer before
+    std::exception_ptr m_thrown;
+    std::thread m_thread; // last: it starts once the rest is made
+};
+
 DataFile::DataFile() = default;
 
 DataFile::~DataFile()
@@ -131,6 +269,7 @@ void DataFile::open(std::unique_ptr<ByteSource> source, const std::string& path)
 
 void DataFile::close()
 {
+    m_readAhead.reset();
     m_source.reset();
     m_begin = m_end = 0;
     m_eof = true;
@@ -160,6 +299,7 @@ bool DataFile::fill()
             return false;
         std::size_t got = 0;
         std::size_t skip = 0;
+        const char* input = m_input.get();
         if (!m_started) {
             // The whole opening window, however short the reads: the encoding is told from
             // it, so that it never depends on how the bytes arrive.
@@ -174,19 +314,28 @@ bool DataFile::fill()
                 if (!m_text)
                     m_text = std::make_unique<char[]>(kTextSize);
             }
+            if (!m_eof) {
+                try {
+                    m_readAhead = std::make_unique<ReadAhead>(*m_source);
+                } catch (const std::system_error&) {
+                    // No thread to be had: the file is read here, a buffer at a time.
+                }
+            }
+        } else if (m_readAhead) {
+            input = readAhead(got);
         } else {
             got = readSome(m_input.get(), kBufferSize);
         }
         switch (m_encoding.encoding) {
         case Encoding::Cp932:
         case Encoding::Utf8:
-            m_data = m_input.get();
+            m_data = input;
             m_begin = skip;
             m_end = got;
             break;
         case Encoding::Utf16Le:
         case Encoding::Utf16Be: {
-            char* out = m_utf16.decode(std::string_view(m_input.get() + skip, got - skip), m_text.get());
+            char* out = m_utf16.decode(std::string_view(input + skip, got - skip), m_text.get());
             if (m_eof)
                 out = m_utf16.finish(out);
             m_data = m_text.get();
@@ -196,6 +345,19 @@ bool DataFile::fill()
         }
     }
     return true;
+}
+
+const char* DataFile::readAhead(std::size_t& got)
+{
+    const ReadAhead::Buffer& buffer = m_readAhead->next();
+    // Nothing is read after the last buffer, whether the file ended or a read failed.
+    m_eof = buffer.last;
+    if (buffer.thrown)
+        std::rethrow_exception(buffer.thrown);
+    if (buffer.error != 0)
+        failRead(m_path, buffer.error);
+    got = buffer.size;
+    return buffer.bytes.get();
 }
 
 bool DataFile::atEndOfBuffer()

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Reads one data file from start to end, a line at a time, through a fixed buffer.
+// Reads one data file from start to end, a line at a time, through fixed buffers; past
+// the first, a file is read ahead in a thread of its own while the lines before are decoded.
 // Lines end at CR LF, LF or CR; CP932, UTF-8 (with a byte-order mark or recognised) and
 // UTF-16 with a byte-order mark are decoded to UTF-8, each line kept up to a bound.
 // It never writes, seeks or looks inside a line.
@@ -23,9 +24,12 @@ class ByteSource {
 public:
     virtual ~ByteSource() = default;
     // As read(2): up to `size` bytes into `buffer`; their number, 0 at the end, or -1
-    // with errno set.
+    // with errno set. Called by one thread at a time, past the first buffer by the
+    // reader's own.
     virtual long read(char* buffer, std::size_t size) = 0;
 };
+
+class ReadAhead;
 
 class DataFile {
 public:
@@ -66,6 +70,7 @@ private:
     bool atEndOfBuffer();
     bool fill();
     std::size_t readSome(char* buffer, std::size_t size);
+    const char* readAhead(std::size_t& got);
     void readOpening();
     std::string_view readLongLine();
     std::string_view decoded(std::string_view bytes, bool ascii);
@@ -74,6 +79,7 @@ private:
     [[gnu::noinline]] void growDecoded(std::size_t size);
 
     std::unique_ptr<ByteSource> m_source;
+    std::unique_ptr<ReadAhead> m_readAhead; // reads m_source past the opening; ends before it
     std::string m_path;
     std::unique_ptr<char[]> m_input; // bytes as read
     std::unique_ptr<char[]> m_text;  // UTF-16 input converted to UTF-8

@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -388,6 +391,115 @@ TEST(DataFileErrors, ReadErrorLaterInTheFileNamesFileAndReason)
     } catch (const core::Error& error) {
         EXPECT_STREQ(error.what(), "データファイル「/data/26-鉄」を読み込めません（入出力エラーが起きました）");
     }
+}
+
+// A file of many buffers, more than are read ahead at once: numbered lines of varied
+// length, Japanese among them, so that lines, CR LF pairs and double-byte characters fall
+// across every buffer's edge.
+std::string manyBuffers(Lines& expected)
+{
+    std::string bytes;
+    for (std::size_t k = 0; bytes.size() < 40 * kBuffer; ++k) {
+        std::string line = std::to_string(k) + std::string(k % 97, k % 3 == 0 ? ' ' : '0');
+        expected.push_back(line + (k % 5 == 0 ? "鉄" : ""));
+        bytes += line + (k % 5 == 0 ? "\x93\x53" : "") + "\r\n";
+    }
+    return bytes;
+}
+
+TEST(DataFileReadAhead, FileOfManyBuffersReadsInOrderFromDiskAndInShortReads)
+{
+    Lines expected;
+    const std::string bytes = manyBuffers(expected);
+    fixture::TempDir dir;
+    EXPECT_EQ(readAll(dir.write("26-鉄", bytes)), expected);
+    // Reads shorter than a buffer, longer ones, and interrupted ones among them.
+    for (const auto& lengths : {std::vector<std::size_t>{1000, 0, 70000, 3}, std::vector<std::size_t>{kBuffer + 5}})
+        EXPECT_EQ(readInChunks(bytes, lengths), expected);
+}
+
+TEST(DataFileReadAhead, ReadErrorFarIntoTheFileComesAfterTheLinesBeforeItAndEndsTheFile)
+{
+    Lines expected;
+    const std::string bytes = manyBuffers(expected);
+    // Reads of an eighth of a buffer; the one after 25 buffers fails.
+    const std::size_t read = kBuffer / 8;
+    const std::size_t failAt = 25 * 8;
+    core::DataFile file;
+    file.open(std::make_unique<fixture::ChunkedSource>(bytes, std::vector<std::size_t>{read}, failAt), "26-鉄");
+    Lines lines;
+    try {
+        while (!file.atEnd())
+            lines.emplace_back(file.nextLine());
+        ADD_FAILURE() << "no error";
+    } catch (const core::Error& error) {
+        EXPECT_STREQ(error.what(), "データファイル「26-鉄」を読み込めません（入出力エラーが起きました）");
+    }
+    // Every whole line in the bytes before the error, and the start of the one it cut.
+    const std::string before = bytes.substr(0, failAt * read);
+    const auto whole = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    ASSERT_GE(lines.size(), whole);
+    EXPECT_LE(lines.size(), whole + 1); // a line ended by the CR before the error
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(whole)),
+              Lines(expected.begin(), expected.begin() + static_cast<long>(whole)));
+    EXPECT_TRUE(file.atEnd());
+}
+
+// A source that throws, as a test's or a future source may: the exception reaches the
+// caller of nextLine, not the thread that reads ahead.
+class ThrowingSource : public core::ByteSource {
+public:
+    long read(char* buffer, std::size_t size) override
+    {
+        if (m_done >= 3 * kBuffer)
+            throw std::runtime_error("source gone");
+        const std::size_t n = std::min(size, std::size_t{4096});
+        std::memset(buffer, 'x', n);
+        buffer[n - 1] = '\n';
+        m_done += n;
+        return static_cast<long>(n);
+    }
+
+private:
+    std::size_t m_done = 0;
+};
+
+TEST(DataFileReadAhead, ExceptionOfTheSourceReachesTheReader)
+{
+    core::DataFile file;
+    file.open(std::make_unique<ThrowingSource>(), "x");
+    std::size_t lines = 0;
+    EXPECT_THROW(
+        {
+            while (!file.atEnd()) {
+                EXPECT_EQ(file.nextLine(), std::string(4095, 'x'));
+                ++lines;
+            }
+        },
+        std::runtime_error);
+    EXPECT_EQ(lines, 3 * kBuffer / 4096);
+}
+
+TEST(DataFileReadAhead, ClosingWhileAheadStopsTheReading)
+{
+    Lines expected;
+    const std::string bytes = manyBuffers(expected);
+    fixture::TempDir dir;
+    const auto path = dir.write("table", bytes);
+    // Closed after a line, with the reads ahead waiting for room; then destroyed that way.
+    core::DataFile file;
+    file.open(path.string());
+    EXPECT_EQ(file.readLine(), expected[0]);
+    file.close();
+    EXPECT_TRUE(file.atEnd());
+    file.open(path.string());
+    EXPECT_EQ(file.readLine(), expected[0]);
+    {
+        core::DataFile other;
+        other.open(path.string());
+        EXPECT_EQ(other.readLine(), expected[0]);
+    }
+    EXPECT_EQ(file.readLine(), expected[1]);
 }
 
 // A process that holds a write lease on the file (as a file-sharing server may) is asked
