@@ -212,10 +212,12 @@ int main(int argc, char** argv)
     }
     // Registered benchmarks keep pointers into these vectors: no more changes from here.
     for (const auto& [name, what] : starts) {
+        // Each start a repetition of its own, so that the median is of single starts: a start
+        // that the machine slowed does not move it, as it moves the mean of ten.
         benchmark::RegisterBenchmark(("BM_StartToFirstFrame/" + name).c_str(), BM_StartToFirstFrame, &what)
             ->UseManualTime()
-            ->Iterations(10)
-            ->Repetitions(6)
+            ->Iterations(1)
+            ->Repetitions(60)
             ->Unit(benchmark::kMillisecond);
     }
     for (const auto& [name, folder] : listings) {
