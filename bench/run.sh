@@ -31,7 +31,10 @@ min_time=()
 $quick && min_time=(--benchmark_min_time=0.05)
 
 echo "=== reading and listing"
-"$bin/bench_core" "${min_time[@]}" --benchmark_out="$results/core.json"
+# Five repetitions of each, interleaved at random, medians compared: a few slow seconds of
+# the machine then fall on one repetition of each, not on one benchmark alone.
+"$bin/bench_core" "${min_time[@]}" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_out="$results/core.json"
 echo "=== clicks and クリア through the window (offscreen)"
 "$bin/bench_click" "${min_time[@]}" --benchmark_filter=-BM_MemoryPerFile --benchmark_enable_random_interleaving=true \
   --benchmark_out="$results/click.json"
@@ -93,11 +96,11 @@ fields() {
 # Real time in seconds of benchmark NAME in FILE (for repeated ones, their median).
 seconds() {
   fields "$1" | awk -F'\t' -v name="$2" '
-    $1 == name || $1 == name "_median" {
-      if ($2 == "real_time") t = $3
-      if ($2 == "time_unit") unit = $3
-    }
+    ($1 == name || $1 == name "_median") && $2 == "time_unit" { unit = $3 }
+    $1 == name "_median" && $2 == "real_time" { median = $3 }
+    $1 == name && $2 == "real_time" && single == "" { single = $3 }
     END {
+      t = median != "" ? median : single
       if (t == "") exit 1
       if (unit == "ns") t /= 1e9; else if (unit == "us") t /= 1e6; else if (unit == "ms") t /= 1e3
       printf "%.9f\n", t
@@ -105,7 +108,13 @@ seconds() {
 }
 
 # Counter FIELD of benchmark NAME in FILE.
-counter() { fields "$1" | awk -F'\t' -v name="$2" -v field="$3" '$1 == name && $2 == field { printf "%.2f\n", $3 }'; }
+# A counter of a benchmark, its median where the benchmark was repeated.
+counter() {
+  fields "$1" | awk -F'\t' -v name="$2" -v field="$3" '
+    $1 == name "_median" && $2 == field { median = $3 }
+    $1 == name && $2 == field && single == "" { single = $3 }
+    END { printf "%.2f\n", median != "" ? median : single }'
+}
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ms() { awk -v s="$1" 'BEGIN { printf "%.1f ms", s * 1000 }'; }
