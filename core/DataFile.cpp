@@ -129,9 +129,12 @@ public:
                 m_roomCv.notify_one();
             }
         }
-        while (m_filled == m_taken) {
+        if (m_filled == m_taken) {
+            // Where the file comes slower than it is decoded, the reader too waits for half
+            // the ring (or the file's end) rather than being woken for every buffer.
             m_readerWaits = true;
-            m_filledCv.wait(lock);
+            m_filledCv.wait(lock, [this] { return m_filled - m_taken >= kBuffers / 2 || m_done; });
+            m_readerWaits = false;
         }
         return m_ring[m_taken++ % kBuffers];
     }
@@ -158,8 +161,8 @@ private:
             {
                 const std::lock_guard lock(m_mutex);
                 ++m_filled;
-                wake = m_readerWaits;
-                m_readerWaits = false;
+                m_done = buffer.last;
+                wake = m_readerWaits && (m_filled - m_taken >= kBuffers / 2 || m_done);
             }
             if (wake)
                 m_filledCv.notify_one();
@@ -209,6 +212,7 @@ private:
     std::size_t m_taken = 0;    // of those, taken by the reader
     std::size_t m_released = 0; // of those, given back
     bool m_stop = false;
+    bool m_done = false; // the last buffer is filled
     bool m_readerWaits = false;
     bool m_writerWaits = false;
     int m_error = 0; // of a read that failed after the bytes of the buffer before
