@@ -220,6 +220,21 @@ private:
     std::thread m_thread; // last: it starts once the rest is made
 };
 
+namespace {
+
+// No thread to be had (the process may be at its limit): the file is then read on the
+// caller's thread, a buffer at a time, as a small file always is.
+std::unique_ptr<ReadAhead> startReadAhead(ByteSource& source)
+{
+    try {
+        return std::make_unique<ReadAhead>(source);
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
 DataFile::DataFile() = default;
 
 DataFile::~DataFile()
@@ -318,13 +333,8 @@ bool DataFile::fill()
                 if (!m_text)
                     m_text = std::make_unique<char[]>(kTextSize);
             }
-            if (!m_eof) {
-                try {
-                    m_readAhead = std::make_unique<ReadAhead>(*m_source);
-                } catch (const std::system_error&) {
-                    // No thread to be had: the file is read here, a buffer at a time.
-                }
-            }
+            if (!m_eof)
+                m_readAhead = startReadAhead(*m_source);
         } else if (m_readAhead) {
             input = readAhead(got);
         } else {

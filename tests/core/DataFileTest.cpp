@@ -424,7 +424,7 @@ TEST(DataFileReadAhead, ReadErrorFarIntoTheFileComesAfterTheLinesBeforeItAndEnds
     const std::string bytes = manyBuffers(expected);
     // Reads of an eighth of a buffer; the one after 25 buffers fails.
     const std::size_t read = kBuffer / 8;
-    const std::size_t failAt = 25 * 8;
+    const std::size_t failAt = std::size_t{25} * 8;
     core::DataFile file;
     file.open(std::make_unique<fixture::ChunkedSource>(bytes, std::vector<std::size_t>{read}, failAt), "26-鉄");
     Lines lines;
