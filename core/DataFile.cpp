@@ -14,6 +14,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <mutex>
+#include <new>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -192,7 +193,8 @@ private:
                     buffer.last = true;
                     return;
                 } else if (errno != EINTR) {
-                    m_error = errno;
+                    // A source that fails without saying why still fails.
+                    m_error = errno != 0 ? errno : EIO;
                     break;
                 }
             }
@@ -222,13 +224,15 @@ private:
 
 namespace {
 
-// No thread to be had (the process may be at its limit): the file is then read on the
-// caller's thread, a buffer at a time, as a small file always is.
+// No thread or no memory for its buffers to be had (the process may be at its limit):
+// the file is then read on the caller's thread, a buffer at a time, as a small file is.
 std::unique_ptr<ReadAhead> startReadAhead(ByteSource& source)
 {
     try {
         return std::make_unique<ReadAhead>(source);
     } catch (const std::system_error&) {
+        return nullptr;
+    } catch (const std::bad_alloc&) {
         return nullptr;
     }
 }

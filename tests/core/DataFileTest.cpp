@@ -445,6 +445,87 @@ TEST(DataFileReadAhead, ReadErrorFarIntoTheFileComesAfterTheLinesBeforeItAndEnds
     EXPECT_TRUE(file.atEnd());
 }
 
+// What lies across the edge between two buffers read ahead (each a whole 64 KiB: the
+// reads ahead fill a buffer as far as the file goes, however short the reads).
+struct EdgeCase {
+    const char* name;
+    std::string head;     // the file's first bytes
+    std::string straddle; // bytes laid across the edge at 3 * kBuffer,
+    std::size_t before;   // this many of them before it
+    Lines expected;       // the lines from the straddling bytes on
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DataFileReadAheadEdge : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(DataFileReadAheadEdge, WhatLiesAcrossTwoBuffersReadsAsOne)
+{
+    const EdgeCase& c = GetParam();
+    const std::size_t edge = 3 * kBuffer;
+    // Filler lines up to the straddling bytes, in the file's own encoding.
+    std::string bytes = c.head;
+    Lines expected;
+    const bool utf16 = c.head.starts_with("\xFF\xFE");
+    while (bytes.size() + 40 < edge - c.before) {
+        const std::string line = "filler " + std::to_string(expected.size());
+        expected.push_back(line);
+        for (const char ch : line + "\r\n") {
+            bytes += ch;
+            if (utf16)
+                bytes += '\0';
+        }
+    }
+    // One last filler line, of the length that puts the straddling bytes' middle on the edge.
+    std::string last;
+    while (bytes.size() + (last.size() + 2) * (utf16 ? 2 : 1) < edge - c.before)
+        last += 'y';
+    expected.push_back(last);
+    for (const char ch : last + "\r\n") {
+        bytes += ch;
+        if (utf16)
+            bytes += '\0';
+    }
+    ASSERT_EQ(bytes.size() + c.before, edge);
+    bytes += c.straddle;
+    expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+    fixture::TempDir dir;
+    EXPECT_EQ(readAll(dir.write("table", bytes)), expected);
+    EXPECT_EQ(readInChunks(bytes, {7, 0, 4093}), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DataFileReadAheadEdge,
+                         testing::Values(EdgeCase{"CrLfPair", "", "a\r\nb", 2, {"a", "b"}},
+                                         EdgeCase{"DoubleByteCharacter",
+                                                  "",
+                                                  "a\x93\x53"
+                                                  "b",
+                                                  2,
+                                                  {"a鉄b"}},
+                                         EdgeCase{"Utf16CrLf", "\xFF\xFE", "a\0\r\0\n\0b\0"s, 4, {"a", "b"}},
+                                         EdgeCase{
+                                             "Utf16SurrogatePair", "\xFF\xFE", "\x3C\xD8\x0D\xDF", 2, {"\U0001F30D"}}),
+                         [](const testing::TestParamInfo<EdgeCase>& info) { return info.param.name; });
+
+// A source that fails without setting errno fails all the same, with a reason.
+TEST(DataFileReadAhead, ReadFailingWithoutAReasonIsAnError)
+{
+    core::DataFile file;
+    file.open(std::make_unique<fixture::ChunkedSource>(std::string(3 * kBuffer, 'x'), std::vector<std::size_t>{kBuffer},
+                                                       2, 0),
+              "26-鉄");
+    EXPECT_THROW(
+        {
+            while (!file.atEnd())
+                file.nextLine();
+        },
+        core::Error);
+    EXPECT_TRUE(file.atEnd());
+}
+
 // A source that throws, as a test's or a future source may: the exception reaches the
 // caller of nextLine, not the thread that reads ahead.
 class ThrowingSource : public core::ByteSource {
