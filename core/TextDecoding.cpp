@@ -291,7 +291,9 @@ char* putUtf8(char* out, char32_t c)
         // A run of double-byte characters, two a loop: each is one look-up of its two
         // bytes and a branch on the length it returns (0 when they are no pair), which is
         // predicted and so lets the next look-up start before this one has come back.
-        while (end - p >= 4) {
+        // While p is before `last4`, four bytes are left.
+        const unsigned char* last4 = end - p >= 4 ? end - 3 : p;
+        while (p < last4) {
             const Utf8Char first = table.pairAt(p);
             if (first.length == 0)
                 break;
@@ -304,7 +306,9 @@ char* putUtf8(char* out, char32_t c)
             out = put(out, second);
             p += 4;
         }
-        if (end - p >= 2) {
+        // The loop above stops at a byte that starts no pair, or with fewer than four
+        // bytes left, where one more pair may be.
+        if (end - p >= 2 && end - p < 4) {
             const Utf8Char& c = table.pairAt(p);
             if (c.length != 0) {
                 out = put(out, c);
