@@ -213,11 +213,12 @@ int main(int argc, char** argv)
     // Registered benchmarks keep pointers into these vectors: no more changes from here.
     for (const auto& [name, what] : starts) {
         // Each start a repetition of its own, so that the median is of single starts: a start
-        // that the machine slowed does not move it, as it moves the mean of ten.
+        // that the machine slowed does not move it, as it moves the mean of ten. 120 of
+        // them, as the growth at 1,000 files is a millisecond in a start-up of some 65 ms.
         benchmark::RegisterBenchmark(("BM_StartToFirstFrame/" + name).c_str(), BM_StartToFirstFrame, &what)
             ->UseManualTime()
             ->Iterations(1)
-            ->Repetitions(60)
+            ->Repetitions(120)
             ->Unit(benchmark::kMillisecond);
     }
     for (const auto& [name, folder] : listings) {

@@ -198,7 +198,7 @@ summary=$results/summary.md
     r=$(awk -v c="$c" -v l="$l" 'BEGIN { printf "%.2f", (c - l) / l }')
     row "クリア after a name changed, $n files: beyond listFiles / listFiles" "$(ms "$c") − $(ms "$l") / $(ms "$l")" "$r" "" ""
   done
-  startup() { seconds startup.json "BM_StartToFirstFrame/$1/iterations:1/repeats:60/manual_time"; }
+  startup() { seconds startup.json "BM_StartToFirstFrame/$1/iterations:1/repeats:120/manual_time"; }
   listing() { seconds startup.json "BM_ListFiles/$1/repeats:6"; }
   s84=$(startup program/84)
   l84=$(listing 84)
