@@ -93,7 +93,7 @@ int openLeased(const std::string& path)
 class ReadAhead {
 public:
     struct Buffer {
-        std::unique_ptr<char[]> bytes = std::make_unique<char[]>(DataFile::kBufferSize);
+        std::unique_ptr<char[]> bytes = std::make_unique_for_overwrite<char[]>(DataFile::kBufferSize);
         std::size_t size = 0;
         bool last = false; // the file ended with these bytes, or a read failed after them
         int error = 0;     // errno of that failed read
@@ -201,8 +201,11 @@ private:
         } catch (...) {
             m_thrown = std::current_exception();
         }
-        if (buffer.size == 0)
-            fill(buffer);
+        if (buffer.size == 0) {
+            buffer.error = m_error;
+            buffer.thrown = m_thrown;
+            buffer.last = true;
+        }
     }
 
     ByteSource& m_source;

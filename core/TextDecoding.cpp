@@ -358,6 +358,14 @@ template <bool kLine> LineDecoded cp932To(std::string_view in, char* out)
 }
 
 #if defined(__SSE2__)
+// The CR and LF bytes of a block of sixteen, a bit each in memory order.
+[[gnu::always_inline]] inline unsigned lineEndsOf(__m128i v)
+{
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+}
+
 // A line in one pass, where no byte is looked at twice. At an ASCII byte, sixteen bytes
 // are stored to the output as they are and tested for CR, LF and bytes above ASCII with
 // the same load: a block of plain ASCII is done, and the ASCII before the first of those
@@ -371,8 +379,6 @@ LineDecoded cp932LineSse2(std::string_view in, char* out)
     const auto* begin = reinterpret_cast<const unsigned char*>(in.data());
     const auto* p = begin;
     const auto* end = p + in.size();
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
     // ASCII at the line's start is tested two blocks of sixteen at a time, so that a table's
     // line of some sixty bytes is two tests, not four. ASCII after characters above it is
     // tested one block first: between the words of Japanese prose come mostly a few digits,
@@ -385,8 +391,7 @@ LineDecoded cp932LineSse2(std::string_view in, char* out)
         if (p != begin || end - p < 32) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
-            const auto ends =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+            const unsigned ends = lineEndsOf(v);
             const auto stops = ends | static_cast<unsigned>(_mm_movemask_epi8(v));
             if (stops != 0) {
                 const auto k = static_cast<unsigned>(std::countr_zero(stops));
@@ -404,11 +409,7 @@ LineDecoded cp932LineSse2(std::string_view in, char* out)
             const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v0);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), v1);
-            const auto ends0 =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v0, lf), _mm_cmpeq_epi8(v0, cr))));
-            const auto ends1 =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v1, lf), _mm_cmpeq_epi8(v1, cr))));
-            const unsigned ends = ends0 | ends1 << 16;
+            const unsigned ends = lineEndsOf(v0) | lineEndsOf(v1) << 16;
             const unsigned stops = ends | static_cast<unsigned>(_mm_movemask_epi8(v0))
                                    | static_cast<unsigned>(_mm_movemask_epi8(v1)) << 16;
             if (stops == 0) {
@@ -500,13 +501,10 @@ LineEnd findLineEnd(std::string_view in)
     const char* end = p + in.size();
     bool ascii = true;
 #if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
     unsigned high = 0;
     while (end - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const auto ends =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+        const unsigned ends = lineEndsOf(v);
         const auto bits = static_cast<unsigned>(_mm_movemask_epi8(v));
         if (ends != 0) {
             const auto k = static_cast<unsigned>(std::countr_zero(ends));
