@@ -2,19 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The yardsticks for start-up: a bare Qt Widgets window of the program's size with one
-// label.
+// The yardsticks for start-up: a bare Qt Widgets window of the program's size.
 //
-//   bench_bare_window plain  the label in Qt's default font: the least a window costs
-//   bench_bare_window faces  its text set in each of the program's fonts, each asked for by
-//                            the one family the program asks for (ui::familyAskedFor), so
-//                            that finding, loading and drawing the four faces costs the same
+//   bench_bare_window plain  one label in Qt's default font: the least a window costs
+//   bench_bare_window faces  one plain-text label for each of the program's fonts, each
+//                            font asking for the one family the program asks for
+//                            (ui::familyAskedFor, through ui::makeFont), with a few of
+//                            the program's own words: what finding, loading and drawing
+//                            the four faces costs a window that does nothing else
 #include "ui/Fonts.h"
 #include "ui/Geometry.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
@@ -23,14 +25,20 @@ namespace {
 
 enum class Kind { Plain, Faces };
 
-QString paragraph(const ui::Geometry& geometry, const ui::FontSpec& spec, const QString& text)
-{
-    return QStringLiteral("<p style=\"font-family:'%1'; font-size:%2px; font-weight:%3\">%4</p>")
-        .arg(ui::familyAskedFor(spec.face))
-        .arg(geometry.fontPixels(spec.points))
-        .arg(spec.weight)
-        .arg(text);
-}
+struct Sample {
+    const ui::FontSpec* font;
+    const char* text; // UTF-8
+};
+
+constexpr Sample kSamples[] = {
+    {&ui::kHeadingFont, "天然同位元素のデータ表"},
+    {&ui::kCaptionFont, "データファイル"},
+    {&ui::kButtonFont, "クリア　終 了"},
+    {&ui::kHintFont, "Ｚ-元素名"},
+    {&ui::kListFont, "1-水素 2-ヘリウム"},
+    {&ui::kWindowFont, "データ出典：アイソトープ手帳 (11版)"},
+    {&ui::kSuperscriptFont, "3"},
+};
 
 } // namespace
 
@@ -45,20 +53,25 @@ int main(int argc, char** argv)
         return 2;
     }
     const ui::Geometry geometry = ui::Geometry::ofScreen(QGuiApplication::primaryScreen(), QMargins());
-    QLabel label;
+    const QSize size = geometry.rect(ui::layout::kClientArea).size();
     if (kind == Kind::Plain) {
-        label.setText(QStringLiteral("Valmoren table"));
-    } else {
-        label.setText(paragraph(geometry, ui::kHeadingFont, QStringLiteral("天然同位元素のデータ表"))
-                      + paragraph(geometry, ui::kCaptionFont, QStringLiteral("データファイル"))
-                      + paragraph(geometry, ui::kButtonFont, QStringLiteral("クリア　終 了"))
-                      + paragraph(geometry, ui::kHintFont, QStringLiteral("Ｚ-元素名"))
-                      + paragraph(geometry, ui::kListFont, QStringLiteral("1-水素 2-ヘリウム"))
-                      + paragraph(geometry, ui::kWindowFont, QStringLiteral("データ出典：アイソトープ手帳 (11版)"))
-                      + paragraph(geometry, ui::kSuperscriptFont, QStringLiteral("3")));
+        QLabel label(QStringLiteral("Valmoren table"));
+        label.setAlignment(Qt::AlignCenter);
+        label.setFixedSize(size);
+        label.show();
+        return QApplication::exec();
     }
-    label.setAlignment(Qt::AlignCenter);
-    label.setFixedSize(geometry.rect(ui::layout::kClientArea).size());
-    label.show();
+    QWidget window;
+    window.setFixedSize(size);
+    int y = 10;
+    for (const Sample& sample : kSamples) {
+        auto* label = new QLabel(QString::fromUtf8(sample.text), &window);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(ui::makeFont(geometry, *sample.font));
+        label->move(10, y);
+        label->adjustSize();
+        y += label->height() + 10;
+    }
+    window.show();
     return QApplication::exec();
 }

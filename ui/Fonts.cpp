@@ -5,6 +5,7 @@
 #include "ui/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 #include <array>
 
@@ -31,26 +32,36 @@ QStringList families(Face face)
 
 namespace {
 
+struct AskedFor {
+    QString family;
+    bool installed = false;
+};
+
 // hasFamily knows a family by each of its names, whereas families() lists only the one in
 // the user's language ("IPAゴシック" in a Japanese locale). One family, not a list: Qt has
 // fontconfig sort every font for a font whose list has a second entry.
-QString firstInstalled(const QStringList& wanted)
+AskedFor firstInstalled(const QStringList& wanted)
 {
     for (const QString& family : wanted) {
         if (QFontDatabase::hasFamily(family))
-            return family;
+            return {family, true};
     }
-    return wanted.front();
+    return {wanted.front(), false};
+}
+
+const AskedFor& askedFor(Face face)
+{
+    static const std::array<AskedFor, 4> resolved{
+        firstInstalled(families(Face::Meiryo)), firstInstalled(families(Face::MsGothic)),
+        firstInstalled(families(Face::MsPGothic)), firstInstalled(families(Face::HgMaruGothic))};
+    return resolved[static_cast<std::size_t>(face)];
 }
 
 } // namespace
 
 const QString& familyAskedFor(Face face)
 {
-    static const std::array<QString, 4> resolved{
-        firstInstalled(families(Face::Meiryo)), firstInstalled(families(Face::MsGothic)),
-        firstInstalled(families(Face::MsPGothic)), firstInstalled(families(Face::HgMaruGothic))};
-    return resolved[static_cast<std::size_t>(face)];
+    return askedFor(face).family;
 }
 
 QFont makeFont(const Geometry& geometry, const FontSpec& spec)
@@ -66,6 +77,21 @@ QFont makeFont(const Geometry& geometry, const FontSpec& spec)
         font.setHintingPreference(QFont::PreferVerticalHinting);
     }
     return font;
+}
+
+QFont makeOwnTextFont(const Geometry& geometry, const FontSpec& spec, const QString& text)
+{
+    QFont font = makeFont(geometry, spec);
+    if (!askedFor(spec.face).installed)
+        return font; // Qt's stand-in for a missing family may lack the text
+    QFont alone = font;
+    alone.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics metrics(alone);
+    for (const char32_t character : text.toUcs4()) {
+        if (!metrics.inFontUcs4(character))
+            return font;
+    }
+    return alone;
 }
 
 } // namespace ui

@@ -47,4 +47,10 @@ const QString& familyAskedFor(Face face);
 
 QFont makeFont(const Geometry& geometry, const FontSpec& spec);
 
+// The font for one of the window's own texts: when the family asked for has every
+// character of the text, Qt is told not to look for other fonts to merge in, a search it
+// otherwise makes for each script (kanji, kana, Latin) of every font when first drawn.
+// Texts that come from files (the panel, the list, a message) keep makeFont's merging.
+QFont makeOwnTextFont(const Geometry& geometry, const FontSpec& spec, const QString& text);
+
 } // namespace ui

@@ -42,7 +42,7 @@ QLabel& addLabel(QWidget& form, const Geometry& geometry, const char* name, cons
     auto* label = new QLabel(text, &form);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(makeFont(geometry, font));
+    label->setFont(makeOwnTextFont(geometry, font, text));
     label->setFocusPolicy(Qt::NoFocus);
     setColour(*label, QPalette::WindowText, textColour);
     label->move(geometry.point(at.x, at.y));
@@ -55,7 +55,7 @@ QPushButton& addButton(QWidget& form, const Geometry& geometry, const char* name
 {
     auto* button = new CommandButton(text, &form);
     button->setObjectName(QString::fromLatin1(name));
-    button->setFont(makeFont(geometry, kButtonFont));
+    button->setFont(makeOwnTextFont(geometry, kButtonFont, text));
     button->setGeometry(geometry.rect(rect));
     button->setToolTip(kByeTip);
     // Named by its caption (Qt's default); the tooltip's word without the hyphens and

@@ -49,10 +49,12 @@ constexpr HeaderRule kHeaderRules[] = {
 };
 
 QLabel& addLabel(QWidget& surface, const Geometry& geometry, const char* name, const char* text, layout::TwipsPoint at,
-                 const QFont& font)
+                 const FontSpec& spec, qreal wordSpacing = 0)
 {
     auto* label = new QLabel(QString::fromUtf8(text), &surface);
     label->setObjectName(QString::fromLatin1(name));
+    QFont font = makeOwnTextFont(geometry, spec, label->text());
+    font.setWordSpacing(wordSpacing);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -113,15 +115,14 @@ UnitSuperscript unitSuperscript(const QFont& unitFont, const QFont& superscriptF
 void buildTableHeader(PrintPanel& panel, const Geometry& geometry)
 {
     QWidget& surface = panel.surface();
-    const QFont windowFont = makeFont(geometry, kWindowFont);
     for (const HeaderLabel& label : kHeaderLabels)
-        addLabel(surface, geometry, label.name, label.text, label.at, windowFont);
-    const QFont superscriptFont = makeFont(geometry, kSuperscriptFont);
-    const UnitSuperscript superscript = unitSuperscript(windowFont, superscriptFont, geometry);
-    QFont unitFont = windowFont;
-    unitFont.setWordSpacing(superscript.wordSpacing);
-    QLabel& unit = addLabel(surface, geometry, "Label17", kUnitText, layout::kLabel17, unitFont);
-    QLabel& three = addLabel(surface, geometry, "Label18", kSuperscriptText, layout::kLabel18, superscriptFont);
+        addLabel(surface, geometry, label.name, label.text, label.at, kWindowFont);
+    const UnitSuperscript superscript =
+        unitSuperscript(makeOwnTextFont(geometry, kWindowFont, QString::fromLatin1(kUnitText)),
+                        makeOwnTextFont(geometry, kSuperscriptFont, QString::fromLatin1(kSuperscriptText)), geometry);
+    QLabel& unit =
+        addLabel(surface, geometry, "Label17", kUnitText, layout::kLabel17, kWindowFont, superscript.wordSpacing);
+    QLabel& three = addLabel(surface, geometry, "Label18", kSuperscriptText, layout::kLabel18, kSuperscriptFont);
     three.move(unit.x() + superscript.x, unit.y());
 
     for (const HeaderRule& rule : kHeaderRules) {

@@ -136,7 +136,9 @@ TEST_P(Labels, ShowTheirTextInTheirFontSizedToItOnATransparentBackground)
     const QFontInfo font(label.font());
     EXPECT_TRUE(fixture::drawnIn(label.font(), c.face)) << font.family().toStdString();
     EXPECT_EQ(font.pixelSize(), c.pixelSize);
-    EXPECT_EQ(font.bold(), c.bold);
+    // The weight asked for: Qt draws a face without a bold member emboldened, and
+    // QFontInfo then gives that face's own weight for a font that merges no other.
+    EXPECT_EQ(label.font().bold(), c.bold);
 
     const qreal advance = QFontMetricsF(label.font()).horizontalAdvance(label.text());
     EXPECT_GE(label.width(), std::ceil(advance));
@@ -177,6 +179,34 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"Label17", "(g/cm )", {808, 40}, ui::Face::Meiryo, 19, false, {}, true},
         LabelCase{"Label18", "3", {864, 40}, ui::Face::Meiryo, 13, false, {}, true}),
     [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+
+// The window's own texts are drawn in their face alone, without the search for fonts to
+// merge in, because the face has every character of them; a text with a character the
+// face lacks keeps the search, so that the character is still drawn.
+TEST_F(Form1Test, OwnTextsAreDrawnInTheirFaceAloneWhenItHoldsThem)
+{
+    std::vector<const QWidget*> texts;
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts.push_back(label);
+    }
+    for (const QPushButton* button : form.findChildren<QPushButton*>())
+        texts.push_back(button);
+    ASSERT_EQ(texts.size(), 20U); // Label1, 3 to 12, 14 to 18, 22 and 23; Command1 and Command3
+    for (const QWidget* widget : texts) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const QString text = label ? label->text() : qobject_cast<const QPushButton*>(widget)->text();
+        EXPECT_TRUE(widget->font().styleStrategy() & QFont::NoFontMerging) << widget->objectName().toStdString();
+        const QFontMetrics metrics(widget->font());
+        for (const char32_t character : text.toUcs4())
+            EXPECT_TRUE(metrics.inFontUcs4(character)) << widget->objectName().toStdString();
+    }
+
+    const QString missing = QString::fromUcs4(U"元素\U0010FFFD");
+    const QFont withMissing = ui::makeOwnTextFont(ui::Geometry(96), ui::kWindowFont, missing);
+    EXPECT_FALSE(withMissing.styleStrategy() & QFont::NoFontMerging);
+    EXPECT_EQ(withMissing.families(), QStringList{ui::familyAskedFor(ui::Face::Meiryo)});
+}
 
 TEST_F(Form1Test, DataSourceLineIsCentredInTheWindowTextColour)
 {
