@@ -18,13 +18,14 @@ QStringList families(Face face)
         return {QStringLiteral("メイリオ"), QStringLiteral("Meiryo"), QStringLiteral("Noto Sans CJK JP")};
     case Face::MsGothic:
         // IPAGothic has MS Gothic's metrics: half-width cells exactly half a full-width cell.
-        return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
-                QStringLiteral("Noto Sans Mono CJK JP")};
+        return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAゴシック"),
+                QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")};
     case Face::MsPGothic:
-        return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                QStringLiteral("Noto Sans CJK JP")};
+        return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPA Pゴシック"),
+                QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
     case Face::HgMaruGothic:
-        return {QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"), QStringLiteral("HGMaruGothicMPRO"), QStringLiteral("MotoyaLMaru"),
+        return {QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"), QStringLiteral("HGMaruGothicMPRO"),
+                QStringLiteral("モトヤLマルベリ3等幅"), QStringLiteral("MotoyaLMaru"),
                 QStringLiteral("Noto Sans CJK JP")};
     }
     return {};
@@ -37,11 +38,21 @@ struct AskedFor {
     bool installed = false;
 };
 
-// hasFamily knows a family by each of its names, whereas families() lists only the one in
-// the user's language ("IPAゴシック" in a Japanese locale). One family, not a list: Qt has
-// fontconfig sort every font for a font whose list has a second entry.
-AskedFor firstInstalled(const QStringList& wanted)
+// The font database lists each family once, by its name in the user's language or else
+// its English one ("IPAゴシック" in a Japanese locale, "IPAGothic" in others), and the
+// lists name each family by both, so a family is looked up by the name it is listed under
+// (QFontDatabase::styles, a lookup of one family). hasFamily, which knows every name,
+// costs more than drawing the window's labels (it has fontconfig substitute the name and
+// fills in every family), so it is asked only where no name of the list is listed. One
+// family, not a list: Qt has fontconfig sort every font for a font whose list has a
+// second entry.
+AskedFor firstInstalled(Face face)
 {
+    const QStringList wanted = families(face);
+    for (const QString& family : wanted) {
+        if (!QFontDatabase::styles(family).isEmpty())
+            return {family, true};
+    }
     for (const QString& family : wanted) {
         if (QFontDatabase::hasFamily(family))
             return {family, true};
@@ -51,9 +62,8 @@ AskedFor firstInstalled(const QStringList& wanted)
 
 const AskedFor& askedFor(Face face)
 {
-    static const std::array<AskedFor, 4> resolved{
-        firstInstalled(families(Face::Meiryo)), firstInstalled(families(Face::MsGothic)),
-        firstInstalled(families(Face::MsPGothic)), firstInstalled(families(Face::HgMaruGothic))};
+    static const std::array<AskedFor, 4> resolved{firstInstalled(Face::Meiryo), firstInstalled(Face::MsGothic),
+                                                  firstInstalled(Face::MsPGothic), firstInstalled(Face::HgMaruGothic)};
     return resolved[static_cast<std::size_t>(face)];
 }
 

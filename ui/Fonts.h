@@ -38,8 +38,11 @@ inline constexpr FontSpec kButtonFont{Face::HgMaruGothic, 14.25, 400};
 inline constexpr FontSpec kHeadingFont{Face::HgMaruGothic, 21.75, 400};
 inline constexpr FontSpec kCaptionFont{Face::HgMaruGothic, 15.75, 400};
 
-// The Windows family first, then its substitutes, most faithful first.
+// The Windows family first, by its Japanese and its English name (kWindowsNames entries),
+// then its substitutes, most faithful first, each by its Japanese name where it has one
+// and its English one.
 QStringList families(Face face);
+inline constexpr qsizetype kWindowsNames = 2;
 
 // What makeFont asks for: the first family of the list that is installed, known by any of
 // its names (the Windows family when none is). Needs the application object; decided once.

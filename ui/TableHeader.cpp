@@ -93,7 +93,7 @@ constexpr qreal kSuperscriptClearance = 1.5;
 
 UnitSuperscript unitSuperscript(const QFont& unitFont, const QFont& superscriptFont, const Geometry& geometry)
 {
-    const QStringList windowsFamilies = families(Face::Meiryo).mid(0, 2);
+    const QStringList windowsFamilies = families(Face::Meiryo).mid(0, kWindowsNames);
     if (windowsFamilies.contains(QFontInfo(unitFont).family(), Qt::CaseInsensitive))
         return {geometry.pixels(layout::kLabel18.x) - geometry.pixels(layout::kLabel17.x), 0};
 

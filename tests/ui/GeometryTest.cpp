@@ -209,10 +209,10 @@ struct FaceCase {
 
 class Faces : public testing::TestWithParam<FaceCase> {};
 
-// Each font asks for one family alone, the first of its list that is installed, known by
-// any of its names (a Japanese locale's font database lists IPAGothic as "IPAゴシック"), and
-// is drawn in it, never in a fallback Qt picks on its own; the set-up command installs a
-// substitute for every face.
+// Each font asks for one family alone, the first of its list that is installed (known by
+// any of its names: a Japanese locale's font database lists IPAGothic as "IPAゴシック"), by
+// the name the database lists it under, and is drawn in it, never in a fallback Qt picks
+// on its own; the set-up command installs a substitute for every face.
 TEST_P(Faces, AskForTheFirstInstalledFamilyOfTheirListAlone)
 {
     const QStringList wanted = ui::families(GetParam().face);
@@ -220,7 +220,10 @@ TEST_P(Faces, AskForTheFirstInstalledFamilyOfTheirListAlone)
                                         [](const QString& family) { return QFontDatabase::hasFamily(family); });
     ASSERT_NE(installed, wanted.end()) << "none of " << wanted.join(u", ").toStdString() << " is installed";
     const QFont font = ui::makeFont(ui::Geometry(96), {GetParam().face, 15.75, 400});
-    EXPECT_EQ(font.families(), QStringList{*installed}) << font.families().join(u", ").toStdString();
+    ASSERT_EQ(font.families().size(), 1) << font.families().join(u", ").toStdString();
+    EXPECT_TRUE(wanted.contains(font.family())) << font.family().toStdString();
+    // By the name the font database lists it under in this locale, found without an alias.
+    EXPECT_FALSE(QFontDatabase::styles(font.family()).isEmpty()) << font.family().toStdString();
     const QString drawn = QFontInfo(font).family();
     EXPECT_EQ(drawn.toStdString(), QFontInfo(QFont(*installed)).family().toStdString());
     EXPECT_TRUE(QFontDatabase::families().contains(drawn)) << drawn.toStdString();
