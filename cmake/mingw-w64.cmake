@@ -26,17 +26,29 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Under wine a test finds the compiler's own DLLs (libgcc, libstdc++, winpthreads) through
 # WINEPATH, as a user's copy finds them beside the exe. A list separated by ';' does not
-# survive CMake's lists, so a small script in the build folder sets it.
+# survive CMake's lists, so a small script in the build folder sets it. With MINGW_WINEPREFIX
+# the programs run in that wine prefix, made on first use without prompts (no Mono, no
+# Gecko), once however many tests start at the same time.
 find_program(MINGW_WINE NAMES wine)
 if(MINGW_WINE)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
                   OUTPUT_VARIABLE MINGW_LIBGCC OUTPUT_STRIP_TRAILING_WHITESPACE)
   get_filename_component(MINGW_GCC_DIR "${MINGW_LIBGCC}" DIRECTORY)
   set(MINGW_WINE_RUN ${CMAKE_BINARY_DIR}/mingw-wine-run.sh)
+  set(MINGW_WINE_PREFIX_SETUP "")
+  if(MINGW_WINEPREFIX)
+    string(CONCAT MINGW_WINE_PREFIX_SETUP
+        "export WINEPREFIX='${MINGW_WINEPREFIX}' WINEDLLOVERRIDES=\${WINEDLLOVERRIDES:-mscoree,mshtml=}\n"
+        "if [ ! -f \"\$WINEPREFIX/system.reg\" ]; then\n"
+        "  mkdir -p \"\$WINEPREFIX\" && flock \"\$WINEPREFIX\" sh -c "
+        "'[ -f \"\$WINEPREFIX/system.reg\" ] || { wineboot -i && wineserver -w; }' >/dev/null 2>&1\n"
+        "fi\n")
+  endif()
   file(WRITE ${MINGW_WINE_RUN}
        "#!/bin/sh\n"
+       "${MINGW_WINE_PREFIX_SETUP}"
        "WINEPATH='Z:${MINGW_GCC_DIR};Z:/usr/${MINGW_TRIPLE}/lib' WINEDEBUG=\${WINEDEBUG:--all} "
-       "exec '${MINGW_WINE}' \"$@\"\n")
+       "exec '${MINGW_WINE}' \"\$@\"\n")
   file(CHMOD ${MINGW_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
        GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${MINGW_WINE_RUN})

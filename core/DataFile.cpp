@@ -6,13 +6,10 @@
 
 #include "core/Error.h"
 #include "core/FileName.h"
+#include "core/System.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace core {
 
@@ -27,54 +24,17 @@ static_assert(kTextSize < DataFile::kMaxLineBytes, "a line within one buffer is 
     throw Error("データファイル「" + nameForDisplay(path) + "」を開けません（" + reason + "）");
 }
 
-[[noreturn]] void failRead(const std::string& path, int errnum)
+[[noreturn]] void failRead(const std::string& path, const std::string& reason)
 {
-    throw Error("データファイル「" + nameForDisplay(path) + "」を読み込めません（" + systemReason(errnum) + "）");
-}
-
-class FileSource : public ByteSource {
-public:
-    explicit FileSource(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~FileSource() override { ::close(m_fd); }
-    FileSource(const FileSource&) = delete;
-    FileSource& operator=(const FileSource&) = delete;
-
-    long read(char* buffer, std::size_t size) override { return ::read(m_fd, buffer, size); }
-
-private:
-    int m_fd = -1;
-};
-
-// A non-blocking open of an ordinary file fails with EWOULDBLOCK only while another
-// process (a file-sharing server, say) holds a lease on it. Then the file is waited for as
-// a plain open would, once it is known to be an ordinary file: it is pinned with O_PATH,
-// which breaks no lease, and opened again through that descriptor, so that nothing can
-// put a fifo in its place between the check and the blocking open.
-int openLeased(const std::string& path)
-{
-    const int pinned = ::open(path.c_str(), O_PATH | O_CLOEXEC);
-    if (pinned < 0)
-        return -1;
-    struct stat info = {};
-    int fd = -1;
-    int errnum = EWOULDBLOCK;
-    if (fstat(pinned, &info) == 0 && S_ISREG(info.st_mode)) {
-        const std::string self = "/proc/self/fd/" + std::to_string(pinned);
-        do
-            fd = ::open(self.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-        while (fd < 0 && errno == EINTR);
-        // Without /proc the lease's own reason is the one to show.
-        errnum = fd < 0 && errno != ENOENT ? errno : EWOULDBLOCK;
-    }
-    ::close(pinned);
-    errno = errnum;
-    return fd;
+    throw Error("データファイル「" + nameForDisplay(path) + "」を読み込めません（" + reason + "）");
 }
 
 } // namespace
+
+std::string ByteSource::failureReason(int errnum) const
+{
+    return systemReason(errnum);
+}
 
 DataFile::DataFile() = default;
 
@@ -86,29 +46,11 @@ DataFile::~DataFile()
 void DataFile::open(const std::string& path)
 {
     close();
-    // Non-blocking, so that a fifo or a device put where a data file was never hangs the
-    // window; it is refused below before anything is read from it.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 && (errno == EWOULDBLOCK || errno == EAGAIN))
-        fd = openLeased(path);
-    if (fd < 0)
-        failOpen(path, systemReason(errno));
-    struct stat info = {};
-    if (fstat(fd, &info) != 0) {
-        const int errnum = errno;
-        ::close(fd);
-        failOpen(path, systemReason(errnum));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        failOpen(path, S_ISDIR(info.st_mode) ? systemReason(EISDIR) : "通常のファイルではありません");
-    }
-    // An ordinary file is read as any reader reads it: blocking where the file system makes
-    // a read wait.
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    open(std::make_unique<FileSource>(fd), path);
+    std::string reason;
+    std::unique_ptr<ByteSource> source = openOrdinaryFile(path, reason);
+    if (!source)
+        failOpen(path, reason);
+    open(std::move(source), path);
 }
 
 void DataFile::open(std::unique_ptr<ByteSource> source, const std::string& path)
@@ -149,7 +91,7 @@ std::size_t DataFile::readSome(char* buffer, std::size_t size)
         if (errnum != EINTR) {
             m_eof = true;
             m_begin = m_end = 0;
-            failRead(m_path, errnum);
+            failRead(m_path, m_source->failureReason(errnum));
         }
     }
 }

@@ -25,6 +25,9 @@ public:
     // As read(2): up to `size` bytes into `buffer`; their number, 0 at the end, or -1
     // with errno set.
     virtual long read(char* buffer, std::size_t size) = 0;
+    // Why the last read failed, for the user; `errnum` is the errno it set. A source that
+    // knows more than errno can say (a Windows file) says it here.
+    virtual std::string failureReason(int errnum) const;
 };
 
 class DataFile {

@@ -4,10 +4,9 @@
 
 #include "core/TextDecoding.h"
 
-#include "core/Error.h"
+#include "core/Cp932Codes.h"
 
 #include <cstring>
-#include <iconv.h>
 
 namespace core {
 
@@ -25,27 +24,6 @@ bool isLeadByte(unsigned char c)
 bool isTrailByte(unsigned char c)
 {
     return c >= 0x40 && c <= 0xFC && c != 0x7F;
-}
-
-// One or two bytes as iconv converts them on their own; U+FFFD where it fails or gives
-// nothing.
-Character convert(iconv_t cd, unsigned char first, unsigned char second, std::size_t count)
-{
-    char in[2] = {static_cast<char>(first), static_cast<char>(second)};
-    char out[8] = {};
-    char* inPtr = in;
-    char* outPtr = out;
-    std::size_t inLeft = count;
-    std::size_t outLeft = sizeof out;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    const std::size_t produced = sizeof out - outLeft;
-    if (done == static_cast<std::size_t>(-1) || inLeft != 0 || produced == 0 || produced > 3)
-        return kReplacement;
-    Character c;
-    c.length = static_cast<std::uint8_t>(produced);
-    std::memcpy(c.bytes.data(), out, produced);
-    return c;
 }
 
 // Length of the valid UTF-8 sequence at the start of `s`, or of its maximal invalid
@@ -121,28 +99,33 @@ char* putReplacement(char* out)
     return putUtf8(out, U'\uFFFD');
 }
 
+// A character of the built-in table in UTF-8.
+Character fromTable(char16_t c)
+{
+    Character character;
+    char* end = putUtf8(character.bytes.data(), c);
+    character.length = static_cast<std::uint8_t>(end - character.bytes.data());
+    return character;
+}
+
 } // namespace
 
-Cp932Table::Cp932Table(const char* converter)
+Cp932Table::Cp932Table()
 {
-    iconv_t cd = iconv_open("UTF-8", converter);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        throw Error(std::string("Shift-JIS の文字コード変換器（iconv の「") + converter + "」）を読み込めません");
     for (unsigned b = 0; b < 256; ++b) {
-        const auto byte = static_cast<unsigned char>(b);
-        if (!isLeadByte(byte))
-            m_single[b] = convert(cd, byte, 0, 1);
+        // A lead byte (U+FFFF) keeps length 0: its characters are pairs.
+        if (const char16_t c = kCp932SingleBytes[b]; c != u'\uFFFF')
+            m_single[b] = fromTable(c);
     }
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
         if (!isLeadByte(static_cast<unsigned char>(lead)))
             continue;
+        const std::size_t r = row(static_cast<unsigned char>(lead));
         for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
             if (isTrailByte(static_cast<unsigned char>(trail)))
-                m_pairs[row(static_cast<unsigned char>(lead)) * 256 + trail] =
-                    convert(cd, static_cast<unsigned char>(lead), static_cast<unsigned char>(trail), 2);
+                m_pairs[r * 256 + trail] = fromTable(kCp932Pairs[r][trail - 0x40]);
         }
     }
-    iconv_close(cd);
 }
 
 const Cp932Table& Cp932Table::instance()

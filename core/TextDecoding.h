@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Turns the bytes of data files and file names into UTF-8 for display: CP932 through a
-// table that glibc's iconv fills once, UTF-8 checked as it is, UTF-16 converted; and tells
-// from a data file's opening bytes which of them it is written in. Every loop here goes a
-// byte at a time, the same on any machine. Invalid bytes become U+FFFD; nothing here reads
-// a file, and the only failure is a CP932 converter that cannot be loaded.
+// Turns the bytes of data files and file names into UTF-8 for display: CP932 through the
+// program's own table (core/Cp932Codes.h, glibc's code page), UTF-8 checked as it is,
+// UTF-16 converted; and tells from a data file's opening bytes which of them it is written
+// in. Every loop here goes a byte at a time, the same on any machine and system. Invalid
+// bytes become U+FFFD; nothing here reads a file or fails.
 #pragma once
 
 #include <array>
@@ -35,8 +35,8 @@ DetectedEncoding detectEncoding(std::string_view opening, bool whole);
 // bytes.size(). Neither byte is ever part of a longer character in CP932 or UTF-8.
 std::size_t findLineEnd(std::string_view bytes);
 
-// The CP932 code page as glibc's iconv converts it, asked once for every byte and every
-// lead and trail pair, so that decoding a line is a look-up a character.
+// The CP932 code page of core/Cp932Codes.h in UTF-8, every byte and every lead and trail
+// pair, so that decoding a line is a look-up a character.
 class Cp932Table {
 public:
     // One character in UTF-8 (CP932 maps only into the BMP: at most three bytes).
@@ -45,15 +45,14 @@ public:
         std::uint8_t length = 0;
     };
 
-    // Throws core::Error, naming the converter, when iconv cannot open `converter`.
-    explicit Cp932Table(const char* converter = "CP932");
+    Cp932Table();
 
     // The table of the process, made on first use.
     static const Cp932Table& instance();
 
     // Length 0 for a lead byte, whose character is in pair().
     const Character& single(unsigned char byte) const { return m_single[byte]; }
-    // Length 0 when `trail` is no trail byte; U+FFFD for a pair iconv does not map.
+    // Length 0 when `trail` is no trail byte; U+FFFD for a pair that is no character.
     const Character& pair(unsigned char lead, unsigned char trail) const { return m_pairs[row(lead) * 256 + trail]; }
 
 private:

@@ -16,10 +16,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iconv.h>
 #include <iterator>
 #include <string>
 #include <vector>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
 
 namespace {
 
@@ -51,6 +55,37 @@ core::Encoding encodingOf(std::string_view bytes)
     return core::detectEncoding(bytes.substr(0, kWindow), bytes.size() < kWindow).encoding;
 }
 
+// The same text in another encoding, by the system's own converter (glibc's iconv, or
+// Windows' code page 932 and UTF-16 as Windows converts them), not by the program's.
+#ifdef _WIN32
+std::string convert(const std::string& bytes, const char* from, const char* to)
+{
+    const std::string_view source(from);
+    const UINT codePage = source == "CP932" ? 932 : CP_UTF8;
+    std::wstring wide(bytes.size() + 1, L'\0');
+    const int units = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()),
+                                          wide.data(), static_cast<int>(wide.size()));
+    if (units <= 0 && !bytes.empty())
+        throw std::runtime_error("not convertible");
+    wide.resize(static_cast<std::size_t>(units));
+    const std::string_view target(to);
+    if (target == "UTF-8") {
+        std::string out(4 * wide.size() + 1, '\0');
+        const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, out.data(), static_cast<int>(out.size()),
+                                               nullptr, nullptr);
+        out.resize(static_cast<std::size_t>(std::max(length, 0)));
+        return out;
+    }
+    const bool bigEndian = target == "UTF-16BE";
+    std::string out;
+    for (const wchar_t unit : wide) {
+        const auto u = static_cast<unsigned>(unit);
+        out += static_cast<char>(bigEndian ? u >> 8 : u & 0xFF);
+        out += static_cast<char>(bigEndian ? u & 0xFF : u >> 8);
+    }
+    return out;
+}
+#else
 std::string convert(const std::string& bytes, const char* from, const char* to)
 {
     iconv_t cd = iconv_open(to, from);
@@ -68,6 +103,7 @@ std::string convert(const std::string& bytes, const char* from, const char* to)
     out.resize(out.size() - outLeft);
     return out;
 }
+#endif
 
 std::vector<fs::path> shippedTables()
 {

@@ -164,6 +164,9 @@ TEST_F(TableViewerTest, OpensTheFileFromTheFixedFolderNameNotTheListsFolder)
     EXPECT_EQ(m_panel.shown().back(), "from the other folder");
 }
 
+// Only where a name is bytes on disk (POSIX); Windows stores names in UTF-16, which its
+// own tests round-trip.
+#ifndef _WIN32
 TEST_F(TableViewerTest, ShiftJisFileNameOpensByItsOwnBytes)
 {
     const std::string sjisName = "79-\x8B\xE0";
@@ -171,6 +174,7 @@ TEST_F(TableViewerTest, ShiftJisFileNameOpensByItsOwnBytes)
     afterClickOn(sjisName);
     EXPECT_EQ(m_panel.shown().back(), "Au");
 }
+#endif
 
 TEST_F(TableViewerTest, ClearEmptiesThePanelThenRereadsTheFolder)
 {

@@ -4,8 +4,6 @@
 
 #include "core/TextDecoding.h"
 
-#include "core/Error.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,18 +97,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cp932Decoding,
                                          Cp932Case{"UnmappedPairIsOneReplacement", "\x85\x40x", "\uFFFDx"},
                                          Cp932Case{"LeadByteAtTheEnd", "ab\x90", "ab\uFFFD"}),
                          [](const testing::TestParamInfo<Cp932Case>& info) { return info.param.name; });
-
-// Without glibc's converter, CP932 cannot be decoded as the program must: the failure
-// names the converter, and the window shows it.
-TEST(Cp932Table, ConverterThatCannotBeLoadedIsAnErrorNamingIt)
-{
-    try {
-        const core::Cp932Table table("NO-SUCH-CONVERTER");
-        ADD_FAILURE() << "no error";
-    } catch (const core::Error& error) {
-        EXPECT_STREQ(error.what(), "Shift-JIS の文字コード変換器（iconv の「NO-SUCH-CONVERTER」）を読み込めません");
-    }
-}
 
 TEST(Cp932Table, HoldsGlibcsCodePage)
 {

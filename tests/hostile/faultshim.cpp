@@ -12,8 +12,6 @@
 //   FAULT_READDIR=errno:EIO  readdir on a matching folder fails
 //   FAULT_STAT=errno:EIO     fstatat/fstat/statx of a matching path fails
 //   FAULT_OPEN=errno:EMFILE  open/openat of a matching path fails
-//   FAULT_ICONV=CP932        iconv_open from that character set fails, as where glibc's
-//                            converter module is missing (FAULT_PATH plays no part)
 //
 // "@N" picks the Nth matching call of that kind (counted from 1), "@N+" that one and all
 // after it; without it every matching call. A path matches when it contains FAULT_PATH
@@ -23,8 +21,6 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <iconv.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -343,21 +339,5 @@ FAULTSHIM_OPEN(open64)
     }
 FAULTSHIM_OPENAT(openat)
 FAULTSHIM_OPENAT(openat64)
-
-// A converter that cannot be loaded: iconv_open fails as glibc's does then.
-iconv_t iconv_open(const char* to, const char* from)
-{
-    static const auto real = next<iconv_t (*)(const char*, const char*)>("iconv_open");
-    const char* missing = std::getenv("FAULT_ICONV");
-    if (missing && *missing && from && strcasecmp(from, missing) == 0) {
-        char line[128];
-        const int n = std::snprintf(line, sizeof line, "faultshim: iconv_open %s: no converter\n", from);
-        if (n > 0) [[maybe_unused]]
-            ssize_t written = ::write(2, line, static_cast<std::size_t>(n));
-        errno = EINVAL;
-        return reinterpret_cast<iconv_t>(-1);
-    }
-    return real(to, from);
-}
 
 } // extern "C"

@@ -115,12 +115,6 @@ case $case_name in
     expect=message
     message_says='「Valmoren/1-hydrogen」を開けません'
     ;;
-  cp932-converter-missing)
-    printf '%s\n' "$table_line" > "$data/1-hydrogen"
-    faults=(FAULT_ICONV=CP932)
-    expect=message
-    message_says='変換器（iconv の「CP932」）を読み込めません'
-    ;;
   read-fails-part-way)
     yes "$table_line" | head -n 10000 > "$data/1-hydrogen"   # more than one buffer
     faults=(FAULT_READ=errno:EIO@2 FAULT_PATH=/Valmoren/1-hydrogen)

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Converts text from UTF-8 to Shift-JIS (code page 932) through glibc's iconv, for
-// whatever writes the program's data files: the tables' generator, tests and benchmarks.
+// Converts text from UTF-8 to Shift-JIS (code page 932) by the program's own CP932 table
+// read backwards, choosing as glibc's iconv does, for whatever writes the program's data
+// files: the tables' generator, tests and benchmarks, on any system.
 // In CP932 a character's byte count is its width in the panel's fixed-pitch font: one
 // cell for a half-width character, two for a full-width one. Nothing here decodes.
 #pragma once
@@ -14,7 +15,7 @@
 
 namespace cp932 {
 
-// Text that CP932 cannot hold, or iconv without a CP932 converter.
+// Text that CP932 cannot hold.
 class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& message)

@@ -15,17 +15,29 @@
 # cache stay untouched), and is built against the host's moc, rcc and uic of that version.
 # GoogleTest comes from Debian's googletest source. Each is built once: with its folder in
 # the cache, a second run does nothing. Installs the Debian packages it needs when missing.
-# Prints where the two prefixes are.
+# Prints where the two prefixes are. With --googletest-only it builds GoogleTest alone (what
+# the core's tests for Windows need, some 30 s), with only the packages that needs.
 set -euo pipefail
 # shellcheck source=tools/windows/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 jobs=${WIN_JOBS:-8}
 
-win_need_packages "${win_base_packages[@]}" qt6-base-dev-tools qt6-base-dev perl googletest
+googletest_only=false
+case "${1:-}" in
+  "") ;;
+  --googletest-only) googletest_only=true ;;
+  *) win_fail "usage: ${0##*/} [--googletest-only]" ;;
+esac
+
+if $googletest_only; then
+  win_need_packages "${win_gtest_packages[@]}"
+else
+  win_need_packages "${win_base_packages[@]}" qt6-base-dev-tools qt6-base-dev perl googletest
+fi
 qt_version=$(win_qt_version)
 qt_debian_version=$(win_qt_debian_version)
-[ -n "$qt_version" ] || win_fail "found no qt6-base-dev-tools on this machine"
+$googletest_only || [ -n "$qt_version" ] || win_fail "found no qt6-base-dev-tools on this machine"
 qt_prefix=$(win_qt_prefix)
 
 # shellcheck source=tools/apt-sources.sh
@@ -147,6 +159,11 @@ build_gtest() {
 }
 
 mkdir -p "$win_cache"
+if $googletest_only; then
+  build_gtest
+  echo "googletest: $(win_gtest_prefix)"
+  exit 0
+fi
 build_qt
 build_gtest
 echo "qt: $qt_prefix"

@@ -36,6 +36,8 @@ win_need_packages() {
 
 # What every script needs: the cross compilers, CMake, wine to run what they build, NSIS.
 win_base_packages=(mingw-w64 cmake ninja-build wine wine64 nsis xz-utils)
+# What GoogleTest for Windows and the core's tests under wine need, and no more.
+win_gtest_packages=(mingw-w64 cmake ninja-build wine wine64 googletest)
 
 # The host's Qt version (Debian's qt6-base-dev-tools: moc, rcc, uic), without epoch,
 # Debian revision or +dfsg: the Windows Qt is built from the same source.

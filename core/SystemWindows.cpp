@@ -1,0 +1,325 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The system layer on Windows, over the wide-character Win32 calls: names are UTF-16 on
+// disk and UTF-8 inside the program (a lone surrogate, which Windows allows in a name,
+// kept as the three bytes UTF-8 would give it, so that every listed name opens again).
+#include "core/System.h"
+
+#include "core/DataFile.h"
+#include "core/Error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cwchar>
+#include <limits>
+#include <windows.h>
+
+namespace core {
+
+namespace {
+
+std::wstring toWide(std::string_view utf8)
+{
+    std::wstring wide;
+    wide.reserve(utf8.size());
+    std::size_t k = 0;
+    while (k < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[k]);
+        int length = lead < 0x80 ? 1 : lead >= 0xF5 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (int n = 1; n < length; ++n) {
+            const std::size_t at = k + static_cast<std::size_t>(n);
+            if (at >= utf8.size() || (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80) {
+                length = 0;
+                break;
+            }
+            c = c << 6 | (static_cast<unsigned char>(utf8[at]) & 0x3F);
+        }
+        const char32_t least = length == 4 ? 0x10000 : length == 3 ? 0x800 : length == 2 ? 0x80 : 0;
+        if (length == 0 || c < least || c > 0x10FFFF) {
+            // Not UTF-8: no name the listing gave. It stays a character of its own, so
+            // that it names no other file.
+            wide += L'\uFFFD';
+            ++k;
+            continue;
+        }
+        if (c >= 0x10000) {
+            wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(c);
+        }
+        k += static_cast<std::size_t>(length);
+    }
+    return wide;
+}
+
+std::string toUtf8(std::wstring_view wide)
+{
+    std::string utf8;
+    utf8.reserve(wide.size() * 3);
+    for (std::size_t k = 0; k < wide.size(); ++k) {
+        char32_t c = static_cast<char16_t>(wide[k]);
+        if (c >= 0xD800 && c <= 0xDBFF && k + 1 < wide.size()) {
+            const char32_t low = static_cast<char16_t>(wide[k + 1]);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                ++k;
+            }
+        }
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (c >> 18));
+            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// The errno value whose reason the program words itself, for the Windows errors a user
+// meets most; 0 for the others.
+int errnoFor(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EACCES;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return ELOOP;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return ENOMEM;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    case ERROR_CRC:
+    case ERROR_READ_FAULT:
+    case ERROR_SECTOR_NOT_FOUND:
+    case ERROR_IO_DEVICE:
+        return EIO;
+    }
+    return 0;
+}
+
+// The reason of Windows error `error`: the program's own words for the common ones, the
+// system's (in the language of the user's Windows) for the rest.
+std::string windowsReason(DWORD error)
+{
+    if (const int errnum = errnoFor(error); errnum != 0)
+        return systemReason(errnum);
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring reason = length > 0 && text ? std::wstring(text, length) : std::wstring();
+    LocalFree(text);
+    // Inside the message's brackets: without the line end and the full stop.
+    while (!reason.empty() && std::wcschr(L" \r\n.\u3002", reason.back()) != nullptr)
+        reason.pop_back();
+    if (reason.empty())
+        return "Windows のエラー " + std::to_string(error);
+    return toUtf8(reason);
+}
+
+bool isFolder(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+class FileSource : public ByteSource {
+public:
+    explicit FileSource(HANDLE file)
+        : m_file(file)
+    {
+    }
+    ~FileSource() override { CloseHandle(m_file); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    long read(char* buffer, std::size_t size) override
+    {
+        const auto ask = static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max() / 2));
+        DWORD got = 0;
+        if (ReadFile(m_file, buffer, ask, &got, nullptr))
+            return static_cast<long>(got);
+        m_error = GetLastError();
+        if (m_error == ERROR_HANDLE_EOF)
+            return 0;
+        const int errnum = errnoFor(m_error);
+        errno = errnum != 0 ? errnum : EIO;
+        return -1;
+    }
+
+    std::string failureReason(int errnum) const override
+    {
+        return m_error != ERROR_SUCCESS ? windowsReason(m_error) : systemReason(errnum);
+    }
+
+private:
+    HANDLE m_file = INVALID_HANDLE_VALUE;
+    DWORD m_error = ERROR_SUCCESS;
+};
+
+// Opened to be read: shared with writers and with a rename or a delete, as a viewer's
+// file should be, so that opening a table never gets in the way of the one who edits it.
+HANDLE openForReading(const std::wstring& path, DWORD access)
+{
+    return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+}
+
+// A handle on an ordinary file on a disk: not a device (NUL, CON, COM1), a pipe, a folder.
+bool isOrdinaryFile(HANDLE file)
+{
+    BY_HANDLE_FILE_INFORMATION info = {};
+    return GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &info)
+           && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool isSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
+
+// The folder's names, with "\*" after them.
+std::wstring pattern(const std::string& folder)
+{
+    std::wstring wide = toWide(folder);
+    if (!wide.empty() && !isSeparator(wide.back()) && wide.back() != L':')
+        wide += L'\\';
+    return wide + L'*';
+}
+
+struct FindCloser {
+    void operator()(HANDLE find) const { FindClose(find); }
+};
+
+// What a reparse point (a symbolic link, a junction, a file a cloud service keeps) leads
+// to is an ordinary file: opened without asking to read it, which fetches nothing.
+// False when it leads nowhere or cannot be followed, as a broken link is left out.
+bool leadsToOrdinaryFile(const std::wstring& path)
+{
+    const HANDLE file = openForReading(path, 0);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool ordinary = isOrdinaryFile(file);
+    CloseHandle(file);
+    return ordinary;
+}
+
+} // namespace
+
+std::unique_ptr<ByteSource> openOrdinaryFile(const std::string& path, std::string& reason)
+{
+    const std::wstring wide = toWide(path);
+    const HANDLE file = openForReading(wide, GENERIC_READ);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        // Windows refuses to open a folder as a file with "access denied".
+        reason = error == ERROR_ACCESS_DENIED && isFolder(wide) ? systemReason(EISDIR) : windowsReason(error);
+        return nullptr;
+    }
+    if (!isOrdinaryFile(file)) {
+        CloseHandle(file);
+        reason = "通常のファイルではありません";
+        return nullptr;
+    }
+    return std::make_unique<FileSource>(file);
+}
+
+FolderListing listOrdinaryFiles(const std::string& folder)
+{
+    FolderListing listing;
+    WIN32_FIND_DATAW entry = {};
+    std::unique_ptr<void, FindCloser> find(FindFirstFileExW(pattern(folder).c_str(), FindExInfoBasic, &entry,
+                                                            FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+    if (find.get() == INVALID_HANDLE_VALUE) {
+        find.release();
+        const DWORD error = GetLastError();
+        const std::wstring wide = toWide(folder);
+        // A folder without a single entry (a drive's empty root) has nothing to find.
+        if (error == ERROR_FILE_NOT_FOUND && isFolder(wide))
+            return listing;
+        const DWORD attributes = GetFileAttributesW(wide.c_str());
+        const bool file = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+        listing.reason = file ? systemReason(ENOTDIR) : windowsReason(error);
+        return listing;
+    }
+    const std::wstring inside = pattern(folder);
+    for (;;) {
+        const std::wstring_view name(entry.cFileName);
+        const DWORD attributes = entry.dwFileAttributes;
+        const bool special =
+            name == L"." || name == L".."
+            || (attributes
+                & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
+                   != 0;
+        const bool listed = !special
+                            && ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0
+                                || leadsToOrdinaryFile(inside.substr(0, inside.size() - 1) + std::wstring(name)));
+        if (listed)
+            listing.names.push_back(toUtf8(name));
+        if (!FindNextFileW(find.get(), &entry)) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_NO_MORE_FILES)
+                listing = {{}, windowsReason(error), {}};
+            return listing;
+        }
+    }
+}
+
+std::string pathForMessage(const std::string& folder, std::string_view entry)
+{
+    std::wstring path = toWide(folder);
+    const bool absolute = (path.size() >= 3 && path[1] == L':' && isSeparator(path[2]))
+                          || (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]));
+    if (!absolute) {
+        const DWORD size = GetCurrentDirectoryW(0, nullptr);
+        std::wstring cwd(size, L'\0');
+        const DWORD length = size > 0 ? GetCurrentDirectoryW(size, cwd.data()) : 0;
+        if (length > 0 && length < size) {
+            cwd.resize(length);
+            if (!isSeparator(cwd.back()))
+                cwd += L'\\';
+            path = cwd + path;
+        }
+    }
+    if (!entry.empty()) {
+        if (path.empty() || !isSeparator(path.back()))
+            path += L'\\';
+        path += toWide(entry);
+    }
+    return toUtf8(path);
+}
+
+std::string errnoText(int errnum)
+{
+    // The C library's words, in the user's language where it has them.
+    const wchar_t* text = _wcserror(errnum);
+    return text ? toUtf8(text) : "errno " + std::to_string(errnum);
+}
+
+} // namespace core
