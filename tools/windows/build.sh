@@ -78,6 +78,8 @@ done
 for dir in platforms styles; do
   find "$stage/$dir" -name '*.dll' ! -name 'q*windows*.dll' -exec mv -f {} "$stage/" \;
 done
+# Without their symbols, which only a debugger reads (libstdc++ alone goes from 23 to 2 MB).
+find "$stage" -name '*.dll' -exec "$win_triple-strip" {} \;
 # Windows reads the program's folder first for a DLL, so every one of these is the one used.
 for dll in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
   [ -f "$stage/$dll" ] || win_fail "the program's folder lacks $dll"
@@ -124,7 +126,7 @@ list=$out/uninstall-files.nsh
   (cd "$stage" && find . -mindepth 1 -type d | sort -r) | sed 's:^\./::; s:/:\\:g; s:^:  RMDir "$INSTDIR\\:; s:$:":'
 } >"$list"
 rm -f "$setup"
-LC_ALL=C.UTF-8 makensis -V2 -DVERSION="$version" -DFILES="$stage" -DLIST="$list" \
+LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DFILES="$stage" -DLIST="$list" \
   -DICON="$build/assets/valmoren-table.ico" -DOUTFILE="$setup" \
   "$win_root/packaging/windows/valmoren-table.nsi" >"$out/installer.log" 2>&1 ||
   { tail -n 40 "$out/installer.log" >&2; win_fail "makensis failed ($out/installer.log)"; }
@@ -135,6 +137,6 @@ win_say "installer: $setup"
 win_say "built in $(($(date +%s) - started)) s"
 
 if [ -n "$run_check" ]; then
-  "$win_root/tools/windows/check.sh" "$stage" "$setup" "$out/check"
+  "$win_root/tools/windows/check.sh" "$zip" "$setup" "$out/check"
   step_done "the checks under wine"
 fi
