@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Lists the data files of one folder: ordinary files (or links to them), hidden
-// names and everything else left out, in natural order; an entry it cannot look at is a
-// failure, never left out silently. It only reads the folder; it opens no file and keeps
+// Lists the data files of one folder: ordinary files (or links to them), hidden and
+// system files (a leading dot on POSIX, the attributes on Windows) and everything else
+// left out, in natural order; an entry it cannot look at is a failure, never left out
+// silently. It only reads the folder; it opens no file and keeps
 // nothing but the folder's name.
 #pragma once
 

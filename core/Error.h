@@ -19,8 +19,9 @@ public:
 };
 
 // The system's reason for errno value `errnum`, in UTF-8: in Japanese for the common
-// failures, whatever the locale; otherwise as strerror words it in the locale's language,
-// converted from the locale's character set.
+// failures, whatever the locale or system; otherwise in the system's own words
+// (errnoText): on POSIX as strerror words it in the locale's language, converted from the
+// locale's character set.
 std::string systemReason(int errnum);
 
 } // namespace core

@@ -63,6 +63,9 @@ test_packages=(
   x11-xserver-utils wmctrl weston xwayland qt6-wayland qt6-gtk-platformtheme
   # the core's tests on arm64 and s390x (big-endian) under qemu (tools/cross-test.sh)
   g++-aarch64-linux-gnu g++-s390x-linux-gnu qemu-user
+  # the core's tests for 64-bit Windows: the mingw-w64 cross compilers, and wine (wine64
+  # runs 64-bit programs) to run them (the windows-core preset)
+  mingw-w64 wine wine64
   # the window under the window managers users run it under (tests/ui/wm-test.sh)
   openbox xfwm4 kwin-x11 mutter fluxbox dbus-bin
   # packaging: the Debian package's build, lintian, and the checks of what it installs

@@ -6,10 +6,10 @@
 
 # Installs what is missing, then builds and runs the whole test suite: with g++, with
 # clang under the address and undefined-behaviour sanitizers (fuzzers included), the core
-# alone as on a machine without Qt, and the core cross-built for arm64 and s390x under
-# qemu; the program as tools/run.sh builds it, the release tarball and the Debian package
-# built from it (its tests optimised, -O2, as distributions build), checked once; the
-# benchmarks' build; and the style and licence checks.
+# alone as on a machine without Qt, the core cross-built for arm64 and s390x under qemu
+# and for 64-bit Windows under wine; the program as tools/run.sh builds it, the release
+# tarball and the Debian package built from it (its tests optimised, -O2, as distributions
+# build), checked once; the benchmarks' build; and the style and licence checks.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -50,6 +50,16 @@ sequence asan build_and_test asan
 # big-endian, under qemu.
 sequence core-only build_and_test core-only
 sequence cross tools/cross-test.sh
+# The core cross-built for 64-bit Windows with mingw-w64 and its tests run under wine, in a
+# wine prefix of their own; GoogleTest for Windows is built first, once, into the cache.
+windows_core() {
+  local cache=${XDG_CACHE_HOME:-$HOME/.cache}/valmoren-table gtest
+  gtest=$(tools/windows/build-qt.sh --googletest-only | sed -n 's/^googletest: //p') && [ -n "$gtest" ] &&
+    cmake --preset windows-core -DCMAKE_PREFIX_PATH="$gtest" -DMINGW_WINEPREFIX="$cache/wine-tests" >/dev/null &&
+    cmake --build --preset windows-core && ctest --preset windows-core
+}
+export -f windows_core
+sequence windows-core windows_core
 # The program as tools/run.sh builds it; the release tarball, and the Debian package built
 # from it alone with its tests at -O2, lintian, and the installed package on a display.
 sequence package bash -c 'cmake --preset release >/dev/null && cmake --build --preset release &&

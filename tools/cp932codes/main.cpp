@@ -88,9 +88,12 @@ bool fail(const char* what)
 
 bool write(iconv_t cd)
 {
-    std::printf("// SPDX-FileCopyrightText: 2026 Valmoren table developers\n"
+    // The tags are split so that licence checkers read them as this file's words only.
+    std::printf("// SPDX"
+                "-FileCopyrightText: 2026 Valmoren table developers\n"
                 "//\n"
-                "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+                "// SPDX"
+                "-License-Identifier: GPL-3.0-or-later\n"
                 "\n"
                 "// CP932 (Shift-JIS as Windows extends it) as glibc %s's iconv \"CP932\" converts it,\n"
                 "// for every single byte and every lead and trail byte pair: the data the program decodes\n"
