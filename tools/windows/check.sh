@@ -18,6 +18,10 @@
 # Start-menu shortcut in the shortcut's working folder, and the uninstaller removes it.
 # The screenshots (PNG) stay in OUTPUT-FOLDER for a person to look at. Called by
 # tools/windows/build.sh; needs a host build of the window's positions (made here).
+#
+# The positions come from window-positions through eval; the checks' conditions are eval'd
+# strings, expanded when they run.
+# shellcheck disable=SC2154,SC2016
 set -uo pipefail
 # shellcheck source=tools/windows/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -146,6 +150,7 @@ check "a fixed frame: move and close only, a border, a title and a menu (Motif h
 actions=$(grep '_NET_WM_ALLOWED_ACTIONS' <<<"$props" || true)
 check "the window manager allows closing" grep -q '_NET_WM_ACTION_CLOSE' <<<"$actions"
 check "and no resizing, maximising or minimising (${actions#*= })" not grep -q -e RESIZE -e MAXIMIZE -e MINIMIZE <<<"$actions"
+# shellcheck disable=SC2034 # read in the eval below
 icons=$(xprop -id "$window" _NET_WM_ICON)
 check "the globe in the title bar at 16 and 32 pixels" \
   eval 'grep -q "Icon (16 x 16)" <<<"$icons" && grep -q "Icon (32 x 32)" <<<"$icons"' >/dev/null
@@ -335,7 +340,8 @@ wait_for "the uninstaller to remove the program" 60 removed
 check "the uninstaller removed the installation folder and the Start-menu entry" removed
 check "and its entry in the installed programs" not registered
 
-echo "screenshots: $(cd "$scratch" && ls -- *.png | grep -v -e '-panel\.png$' -e '^header-' | sed "s:^:$scratch/:" | paste -sd ' ')"
+echo "screenshots:"
+for name in start first-click iron typed cleared missing-folder installed; do echo "  $scratch/$name.png"; done
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed; the program said:" >&2
   cat "$scratch/program.log" >&2
