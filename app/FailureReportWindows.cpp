@@ -41,11 +41,21 @@ void writeFailureLine(const std::exception* failure)
 
 void noteEnvironmentCodeset() {}
 
-DescriptorReserve::DescriptorReserve() = default;
+// Every slot empty (-1), as after release on POSIX.
+DescriptorReserve::DescriptorReserve()
+{
+    release();
+}
 
-DescriptorReserve::~DescriptorReserve() = default;
+DescriptorReserve::~DescriptorReserve()
+{
+    release();
+}
 
-void DescriptorReserve::release() {}
+void DescriptorReserve::release()
+{
+    m_fds.fill(-1);
+}
 
 void endUnlessResourcesSuffice() {}
 
