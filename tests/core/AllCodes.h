@@ -18,6 +18,7 @@ inline const std::vector<std::string>& allCodes()
 {
     static const std::vector<std::string> codes = [] {
         std::vector<std::string> all;
+        all.reserve(256 + 60 * 189);
         for (unsigned b = 0; b < 256; ++b)
             all.emplace_back(1, static_cast<char>(b));
         for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {

@@ -121,12 +121,11 @@ TEST(Cp932Glibc, EncoderWritesEveryCharacterAsGlibcDoes)
                                       static_cast<char>(0x80 | (c & 0x3F))},
             utf8);
         const auto expected = glibc.convert(utf8);
-        std::optional<std::string> encoded;
-        try {
-            encoded = cp932::encode(utf8);
-        } catch (const cp932::Error&) {
+        if (expected) {
+            EXPECT_EQ(cp932::encode(utf8), *expected) << "U+" << std::hex << static_cast<unsigned>(c);
+        } else {
+            EXPECT_THROW(cp932::encode(utf8), cp932::Error) << "U+" << std::hex << static_cast<unsigned>(c);
         }
-        EXPECT_EQ(encoded, expected) << "U+" << std::hex << static_cast<unsigned>(c);
         written += expected ? 1 : 0;
     }
     EXPECT_GT(written, 7000);

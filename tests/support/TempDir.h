@@ -36,26 +36,31 @@ inline std::string utf8(const std::filesystem::path& path)
     return {text.begin(), text.end()};
 }
 
+// A new folder of its own under the system's folder for temporary files.
+inline std::filesystem::path makeScratchFolder()
+{
+#ifdef _WIN32
+    // Windows has no mkdtemp: a random name, made anew until it is a folder of our own.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto path = std::filesystem::temp_directory_path() / ("valmoren-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(path))
+            return path;
+    }
+    throw std::runtime_error("no scratch folder could be made");
+#else
+    std::string pattern = (std::filesystem::temp_directory_path() / "valmoren-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    return pattern;
+#endif
+}
+
 class TempDir {
 public:
     TempDir()
+        : m_path(makeScratchFolder())
     {
-#ifdef _WIN32
-        // Windows has no mkdtemp: a random name, made anew until it is a folder of our own.
-        std::random_device random;
-        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
-            auto path = std::filesystem::temp_directory_path() / ("valmoren-test-" + std::to_string(random()));
-            if (std::filesystem::create_directory(path))
-                m_path = path;
-        }
-        if (m_path.empty())
-            throw std::runtime_error("no scratch folder could be made");
-#else
-        std::string pattern = (std::filesystem::temp_directory_path() / "valmoren-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
-#endif
     }
     ~TempDir()
     {
@@ -67,10 +72,7 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& path() const
-    {
-        return m_path;
-    }
+    const std::filesystem::path& path() const { return m_path; }
 
     std::filesystem::path write(const std::string& name, std::string_view bytes) const
     {
