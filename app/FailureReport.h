@@ -6,7 +6,9 @@
 // code set of the user's locale, or in UTF-8 where that cannot hold it), and a few file
 // descriptors are held from the start so that the message box can still load its fonts
 // when the failure was running out of them. When even then the box cannot be drawn,
-// stderr is where the message is.
+// stderr is where the message is. On Windows, which has neither such limits nor a small
+// number of descriptors, the reserve holds nothing and the limits are not looked at
+// (FailureReportPosix.cpp, FailureReportWindows.cpp).
 #pragma once
 
 #include <array>

@@ -23,10 +23,17 @@ QStringList families(Face face)
     case Face::MsPGothic:
         return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPA Pゴシック"),
                 QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
-    case Face::HgMaruGothic:
-        return {QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"), QStringLiteral("HGMaruGothicMPRO"),
-                QStringLiteral("モトヤLマルベリ3等幅"), QStringLiteral("MotoyaLMaru"),
-                QStringLiteral("Noto Sans CJK JP")};
+    case Face::HgMaruGothic: {
+        QStringList wanted{QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"), QStringLiteral("HGMaruGothicMPRO"),
+                           QStringLiteral("モトヤLマルベリ3等幅"), QStringLiteral("MotoyaLMaru"),
+                           QStringLiteral("Noto Sans CJK JP")};
+#ifdef Q_OS_WIN
+        // HG丸ｺﾞｼｯｸM-PRO comes with Office rather than with Windows; a Windows without it
+        // has no rounded gothic, and gets the window font's family, which it always has.
+        wanted << QStringLiteral("メイリオ") << QStringLiteral("Meiryo");
+#endif
+        return wanted;
+    }
     }
     return {};
 }

@@ -31,8 +31,8 @@ namespace ui {
 namespace {
 
 // A fixed dialog frame: title and close box, no minimise or maximise box.
-constexpr Qt::WindowFlags kFrame =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                   | Qt::WindowCloseButtonHint | kSystemFrameHint;
 
 const QString kByeTip = QStringLiteral("   ---  Bye  ---   ");
 

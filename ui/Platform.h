@@ -11,7 +11,8 @@ namespace ui {
 
 // X11 first, also on a Wayland session with XWayland (X11 lets the window be centred and
 // kept out of the task bar, which Wayland leaves to the compositor), then Wayland; a
-// QT_QPA_PLATFORM the user set is left as it is. To be called before Qt starts.
+// QT_QPA_PLATFORM the user set is left as it is. To be called before Qt starts. Nothing on
+// Windows, which has one window system (PlatformLinux.cpp, PlatformWindows.cpp).
 void preferX11ThenWayland();
 
 // One line for stderr, in Japanese and English, when there is no display to show on.

@@ -5,7 +5,8 @@
 // What the window asks of the window manager beyond Qt's own API: a frame that cannot be
 // resized or maximised, and no task-bar button; and what tells it that the window
 // manager has told the frame's extents. On X11 these are written on and read from the
-// native window; elsewhere they do what the platform allows.
+// native window, on Windows they are the window's owner and flags; elsewhere they do what
+// the platform allows. One source file a system (WindowHintsLinux.cpp, WindowHintsWindows.cpp).
 #pragma once
 
 #include <QByteArray>
@@ -14,6 +15,14 @@
 class QWidget;
 
 namespace ui {
+
+// Added to the window's flags: on Windows the thin frame of a fixed-size dialog, without
+// which Windows draws a frame that can be resized; nothing elsewhere.
+#ifdef Q_OS_WIN
+inline constexpr Qt::WindowFlags kSystemFrameHint = Qt::MSWindowsFixedSizeDialogHint;
+#else
+inline constexpr Qt::WindowFlags kSystemFrameHint = {};
+#endif
 
 // A title bar and borders of a usual size, in Qt's device-independent pixels as the
 // window's geometry is: what the window is laid out and first placed with, before the

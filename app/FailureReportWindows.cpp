@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Valmoren table developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The failure path on Windows. Windows gives the program the stack its exe asks for and
+// handles by the million, so there are no limits to look at and no descriptors to hold;
+// the line goes to the standard error handle where there is one (a console, or a file
+// or pipe it was redirected to), as UTF-16 to a console and as UTF-8 to anything else.
+#include "app/FailureReport.h"
+
+#include "ui/Failure.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <windows.h>
+
+namespace app {
+
+namespace {
+
+void writeFailureLine(const std::exception* failure)
+{
+    QString text = ui::failureText(failure);
+    text.replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+    const QString line = QStringLiteral("valmoren-table: ") + text + QStringLiteral("\r\n");
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    if (error == nullptr || error == INVALID_HANDLE_VALUE)
+        return; // started without one, as from the Start menu
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (GetConsoleMode(error, &mode)) {
+        WriteConsoleW(error, line.utf16(), static_cast<DWORD>(line.size()), &written, nullptr);
+        return;
+    }
+    const QByteArray utf8 = line.toUtf8();
+    WriteFile(error, utf8.constData(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+}
+
+} // namespace
+
+void noteEnvironmentCodeset() {}
+
+// Every slot empty (-1), as after release on POSIX.
+DescriptorReserve::DescriptorReserve()
+{
+    release();
+}
+
+DescriptorReserve::~DescriptorReserve()
+{
+    release();
+}
+
+void DescriptorReserve::release()
+{
+    m_fds.fill(-1);
+}
+
+void endUnlessResourcesSuffice() {}
+
+void reportFailure(const std::exception* failure, DescriptorReserve& /*reserve*/)
+{
+    writeFailureLine(failure);
+    ui::showFailure(failure);
+}
+
+} // namespace app
