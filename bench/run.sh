@@ -71,6 +71,27 @@ exec {displayfd}>&-
 DISPLAY=:$display_number "$bin/bench_startup" build/bench/app/valmoren-table "$bin/bench_bare_window" "$root" \
   --benchmark_enable_random_interleaving=true \
   --benchmark_out="$results/startup.json"
+# The same starts with only the fonts a fresh system gets from the set-up command: the
+# folders of the window's substitutes and of DejaVu, Qt's default face here. fontconfig
+# matches a font against every installed one, so the count of fonts moves both windows.
+setup_fonts=$results/set-up-fonts
+mkdir -p "$setup_fonts"
+{
+  echo '<?xml version="1.0"?>'
+  echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+  echo '<fontconfig>'
+  dpkg -L fonts-dejavu-core fonts-ipafont-gothic fonts-noto-cjk fonts-motoya-l-maruberi \
+    | grep -E '\.(ttf|ttc|otf)$' | xargs -n1 dirname | sort -u | sed 's|.*|  <dir>&</dir>|'
+  echo "  <cachedir>$root/$setup_fonts/cache</cachedir>"
+  echo '  <include ignore_missing="yes">/etc/fonts/conf.d</include>'
+  echo '</fontconfig>'
+} > "$setup_fonts/fonts.conf"
+FONTCONFIG_FILE=$root/$setup_fonts/fonts.conf fc-cache
+setup_font_count=$(FONTCONFIG_FILE=$root/$setup_fonts/fonts.conf fc-list | wc -l)
+all_font_count=$(fc-list | wc -l)
+FONTCONFIG_FILE=$root/$setup_fonts/fonts.conf DISPLAY=:$display_number "$bin/bench_startup" \
+  build/bench/app/valmoren-table "$bin/bench_bare_window" "$root" --benchmark_filter='program/84|bare' \
+  --benchmark_enable_random_interleaving=true --benchmark_out="$results/startup-set-up-fonts.json"
 DISPLAY=:$display_number "$bin/bench_press" build/bench/app/valmoren-table "$root" --benchmark_out="$results/press.json"
 
 # --- the targets, from this run's figures
@@ -218,6 +239,14 @@ summary=$results/summary.md
   r=$(ratio "$s84" "$p")
   row "Start to first frame: program / truly bare window (one label, default font)" "$(ms "$s84") / $(ms "$p")" \
     "$r" "≤ 1.25" "$(verdict "$r" 1.25)"
+  startup_with_set_up_fonts() {
+    seconds startup-set-up-fonts.json "BM_StartToFirstFrame/$1/iterations:1/repeats:120/manual_time"
+  }
+  sf=$(startup_with_set_up_fonts program/84)
+  bf=$(startup_with_set_up_fonts bare/faces)
+  pf=$(startup_with_set_up_fonts bare/plain)
+  row "Same, with the $setup_font_count fonts of the set-up alone ($all_font_count here): program / four faces / truly bare" \
+    "$(ms "$sf") / $(ms "$bf") / $(ms "$pf")" "$(ratio "$sf" "$bf"), $(ratio "$sf" "$pf")" "" ""
   row "fontconfig sorts while the window is built (and matches)" "$fc_sorts ($fc_matches matches)" "" "0" \
     "$(verdict "$fc_sorts" 0)"
 
