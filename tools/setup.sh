@@ -47,6 +47,8 @@ test_packages=(
   # building: clang and the test libraries
   clang git
   googletest libgtest-dev libbenchmark-dev
+  # benchmarks: fontconfig's tools, for a start-up with the set-up's fonts alone
+  fontconfig
   # tests: a display, a window manager, screenshots, window inspection
   xvfb xauth icewm imagemagick x11-utils xdotool strace valgrind
   # tests: the window's accessibility tree on a private D-Bus session
