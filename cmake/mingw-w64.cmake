@@ -29,7 +29,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # survive CMake's lists, so a small script in the build folder sets it. With MINGW_WINEPREFIX
 # the programs run in that wine prefix, made on first use without prompts (no Mono, no
 # Gecko), once however many tests start at the same time. A start that wine itself fails
-# is made once more (mingw-wine-run.sh.in says when).
+# is made once more (mingw-wine-run.sh.in, beside this file, says when).
 find_program(MINGW_WINE NAMES wine)
 if(MINGW_WINE)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
