@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -93,6 +94,27 @@ TEST(WindowsFolder, LeavesOutHiddenAndSystemFilesAndFolders)
     ASSERT_TRUE(SetFileAttributesW((folder + L"8-hidden-folder").c_str(), FILE_ATTRIBUTE_HIDDEN));
 
     EXPECT_EQ(shownNames(core::DataFolder(fixture::utf8(dir.path()))), (Names{"1-水素", "5-read-only", "6-archive"}));
+}
+
+// Names as Windows stores them, in UTF-16, are UTF-8 in the list and open again from it:
+// Japanese, half-width kana, a character beyond the BMP (a surrogate pair).
+TEST(WindowsFolder, NamesRoundTripThroughUtf16)
+{
+    fixture::TempDir dir;
+    const std::wstring folder = dir.path().wstring() + L"\\";
+    ASSERT_TRUE(makeFile(folder + L"26-\u9244", "26\r\n"));
+    ASSERT_TRUE(makeFile(folder + L"19-\uFF76\uFF98\uFF73\uFF91", "19\r\n"));
+    ASSERT_TRUE(makeFile(folder + L"0-\U0001F30D", "0\r\n"));
+
+    const auto entries = core::DataFolder(fixture::utf8(dir.path())).listFiles();
+    Names shown;
+    for (const core::FileEntry& entry : entries) {
+        shown.push_back(entry.displayName);
+        EXPECT_EQ(entry.name, entry.displayName);
+        const fixture::Lines lines = fixture::readAll(fixture::utf8(dir.path()) + "/" + entry.name);
+        EXPECT_EQ(lines, fixture::Lines{entry.name.substr(0, entry.name.find('-'))}) << entry.displayName;
+    }
+    EXPECT_EQ(shown, (Names{"0-\U0001F30D", "19-ｶﾘｳﾑ", "26-鉄"}));
 }
 
 // Names ending in a dot or a space (made on another system, or out of a zip) are listed
@@ -238,17 +260,18 @@ TEST_P(WindowsHeldFile, OpensWhenSharedAndSaysWhyWhenNot)
 {
     fixture::TempDir dir;
     const std::filesystem::path path = dir.write("1-held", "1\r\n");
-    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, GetParam().share, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string reason = windowsWords(ERROR_SHARING_VIOLATION);
+    ASSERT_FALSE(reason.empty());
+    const std::unique_ptr<void, decltype(&CloseHandle)> held(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                                                         GetParam().share, nullptr, OPEN_EXISTING,
+                                                                         FILE_ATTRIBUTE_NORMAL, nullptr),
+                                                             &CloseHandle);
+    ASSERT_NE(held.get(), INVALID_HANDLE_VALUE);
     if (GetParam().opens) {
         EXPECT_EQ(fixture::readAll(path), fixture::Lines{"1"});
     } else {
-        const std::string reason = windowsWords(ERROR_SHARING_VIOLATION);
-        ASSERT_FALSE(reason.empty());
         EXPECT_NE(errorOf(path).find("」を開けません（" + reason + "）"), std::string::npos) << errorOf(path);
     }
-    CloseHandle(held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowsHeldFile,
