@@ -28,7 +28,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # WINEPATH, as a user's copy finds them beside the exe. A list separated by ';' does not
 # survive CMake's lists, so a small script in the build folder sets it. With MINGW_WINEPREFIX
 # the programs run in that wine prefix, made on first use without prompts (no Mono, no
-# Gecko), once however many tests start at the same time.
+# Gecko), once however many tests start at the same time. A start that wine itself fails
+# is made once more (mingw-wine-run.sh.in, beside this file, says when).
 find_program(MINGW_WINE NAMES wine)
 if(MINGW_WINE)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
@@ -44,11 +45,8 @@ if(MINGW_WINE)
         "'[ -f \"\$WINEPREFIX/system.reg\" ] || { wineboot -i && wineserver -w; }' >/dev/null 2>&1\n"
         "fi\n")
   endif()
-  file(WRITE ${MINGW_WINE_RUN}
-       "#!/bin/sh\n"
-       "${MINGW_WINE_PREFIX_SETUP}"
-       "WINEPATH='Z:${MINGW_GCC_DIR};Z:/usr/${MINGW_TRIPLE}/lib' WINEDEBUG=\${WINEDEBUG:--all} "
-       "exec '${MINGW_WINE}' \"\$@\"\n")
+  set(MINGW_WINE_RUN_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/mingw-wine-run.sh.in)
+  configure_file(${MINGW_WINE_RUN_TEMPLATE} ${MINGW_WINE_RUN} @ONLY)
   file(CHMOD ${MINGW_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
        GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${MINGW_WINE_RUN})

@@ -56,7 +56,7 @@ public:
     bool atEnd() { return (m_begin == m_end || m_pendingLf) && atEndOfBuffer(); }
     // The next line, decoded, without its terminator, in place of what `line` held: a
     // loop that reads every line into one string allocates only while the string grows.
-    // Throws core::Error on a read error, or when CP932 is needed and cannot be decoded.
+    // Throws core::Error on a read error.
     void readLine(std::string& line);
     void close();
 

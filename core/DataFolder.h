@@ -29,7 +29,8 @@ public:
 
     // Throws core::Error when the folder is missing, not a folder, unreadable or not
     // searchable, or when an entry cannot be looked at (other than one that has just gone
-    // or a link that leads nowhere, in a loop or into a folder this user may not enter).
+    // or a link that leads nowhere or in a loop, or on POSIX into a folder this user may
+    // not enter).
     std::vector<FileEntry> listFiles() const;
 
 private:

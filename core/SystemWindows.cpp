@@ -39,8 +39,8 @@ std::wstring toWide(std::string_view utf8)
         }
         const char32_t least = length == 4 ? 0x10000 : length == 3 ? 0x800 : length == 2 ? 0x80 : 0;
         if (length == 0 || c < least || c > 0x10FFFF) {
-            // Not UTF-8: no name the listing gave. It stays a character of its own, so
-            // that it names no other file.
+            // Not UTF-8, so no name the listing gave: it becomes U+FFFD, which names only a
+            // file whose name holds that very character.
             wide += L'\uFFFD';
             ++k;
             continue;
@@ -202,37 +202,116 @@ bool isSeparator(wchar_t c)
     return c == L'\\' || c == L'/';
 }
 
-// The folder's names, with "\*" after them.
-std::wstring pattern(const std::string& folder)
+// The full path Windows resolves `path` to: a relative one against the working directory,
+// "\foo" against its drive, "C:foo" against that drive's own. Empty when it cannot.
+std::wstring fullPath(const std::wstring& path)
+{
+    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return {};
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return {};
+    full.resize(length);
+    return full;
+}
+
+bool isLongOrDevicePath(std::wstring_view path)
+{
+    return path.starts_with(L"\\\\?\\") || path.starts_with(L"\\\\.\\");
+}
+
+struct SplitPath {
+    std::wstring folder; // full, ending in a backslash; empty when Windows cannot resolve it
+    std::wstring name;   // the last part as given, empty when the path names a folder
+};
+
+// `path` as its folder's full path and its last part as given: Windows would drop a
+// trailing dot or space of the last part if it resolved the whole path.
+SplitPath splitPath(const std::wstring& path)
+{
+    const std::size_t cut = path.find_last_of(L"\\/");
+    const bool onDrive = cut == std::wstring::npos && path.size() >= 2 && path[1] == L':';
+    const std::size_t nameAt = cut != std::wstring::npos ? cut + 1 : onDrive ? 2 : 0;
+    SplitPath split{nameAt > 0 ? path.substr(0, nameAt) : L".", path.substr(nameAt)};
+    if (split.name == L"." || split.name == L"..") {
+        split.folder = path;
+        split.name.clear();
+    }
+    split.folder = fullPath(split.folder);
+    if (!split.folder.empty() && !isSeparator(split.folder.back()))
+        split.folder += L'\\';
+    return split;
+}
+
+// A full path as a "\\?\" path, which Win32 passes on as it is: no trailing dot or space
+// dropped, no limit of 260 UTF-16 units.
+std::wstring longForm(const std::wstring& full)
+{
+    if (isLongOrDevicePath(full))
+        return full;
+    if (full.starts_with(L"\\\\"))
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+// The path that opens `path` with its last part exactly as named. A device name (NUL,
+// CON), wherever it stands, stays the device it names, to be refused as not a file.
+std::wstring pathToOpen(const std::string& path)
+{
+    const std::wstring wide = toWide(path);
+    if (isLongOrDevicePath(wide) || isLongOrDevicePath(fullPath(wide)))
+        return wide;
+    const SplitPath split = splitPath(wide);
+    if (split.folder.empty())
+        return wide;
+    std::wstring open = longForm(split.folder) + split.name;
+    if (split.name.empty() && open.size() > 1 && open[open.size() - 2] != L':')
+        open.pop_back();
+    return open;
+}
+
+// The path the folder's entries' names are put after, ending in a backslash.
+std::wstring folderToList(const std::string& folder)
 {
     std::wstring wide = toWide(folder);
-    if (!wide.empty() && !isSeparator(wide.back()) && wide.back() != L':')
-        wide += L'\\';
-    return wide + L'*';
+    const SplitPath split = splitPath(wide);
+    if (folder.empty() || split.folder.empty()) {
+        if (!wide.empty() && !isSeparator(wide.back()) && wide.back() != L':')
+            wide += L'\\';
+        return wide;
+    }
+    return longForm(split.folder) + split.name + (split.name.empty() ? L"" : L"\\");
 }
 
 struct FindCloser {
     void operator()(HANDLE find) const { FindClose(find); }
 };
 
+enum class LinkTarget { OrdinaryFile, Other, Missing, Failed };
+
 // What a reparse point (a symbolic link, a junction, a file a cloud service keeps) leads
-// to is an ordinary file: opened without asking to read it, which fetches nothing.
-// False when it leads nowhere or cannot be followed, as a broken link is left out.
-bool leadsToOrdinaryFile(const std::wstring& path)
+// to: opened without asking to read it, which fetches nothing. A target not found, or a
+// link in a loop, is missing; any other failure to open it is the failure in `error`.
+LinkTarget linkTarget(const std::wstring& path, DWORD& error)
 {
     const HANDLE file = openForReading(path, 0);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
+    if (file == INVALID_HANDLE_VALUE) {
+        error = GetLastError();
+        return errnoFor(error) == ENOENT || error == ERROR_CANT_RESOLVE_FILENAME ? LinkTarget::Missing
+                                                                                 : LinkTarget::Failed;
+    }
     const bool ordinary = isOrdinaryFile(file);
     CloseHandle(file);
-    return ordinary;
+    return ordinary ? LinkTarget::OrdinaryFile : LinkTarget::Other;
 }
 
 } // namespace
 
 std::unique_ptr<ByteSource> openOrdinaryFile(const std::string& path, std::string& reason)
 {
-    const std::wstring wide = toWide(path);
+    const std::wstring wide = pathToOpen(path);
     const HANDLE file = openForReading(wide, GENERIC_READ);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
@@ -251,13 +330,17 @@ std::unique_ptr<ByteSource> openOrdinaryFile(const std::string& path, std::strin
 FolderListing listOrdinaryFiles(const std::string& folder)
 {
     FolderListing listing;
+    const std::wstring inside = folderToList(folder);
     WIN32_FIND_DATAW entry = {};
-    std::unique_ptr<void, FindCloser> find(FindFirstFileExW(pattern(folder).c_str(), FindExInfoBasic, &entry,
+    std::unique_ptr<void, FindCloser> find(FindFirstFileExW((inside + L'*').c_str(), FindExInfoBasic, &entry,
                                                             FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
     if (find.get() == INVALID_HANDLE_VALUE) {
         find.release();
         const DWORD error = GetLastError();
-        const std::wstring wide = toWide(folder);
+        // The folder itself, without the backslash after it but for a drive's root.
+        std::wstring wide = inside.empty() ? L"." : inside;
+        if (wide.size() > 1 && isSeparator(wide.back()) && wide[wide.size() - 2] != L':')
+            wide.pop_back();
         // A folder without a single entry (a drive's empty root) has nothing to find.
         if (error == ERROR_FILE_NOT_FOUND && isFolder(wide))
             return listing;
@@ -266,7 +349,6 @@ FolderListing listOrdinaryFiles(const std::string& folder)
         listing.reason = file ? systemReason(ENOTDIR) : windowsReason(error);
         return listing;
     }
-    const std::wstring inside = pattern(folder);
     for (;;) {
         const std::wstring_view name(entry.cFileName);
         const DWORD attributes = entry.dwFileAttributes;
@@ -275,9 +357,20 @@ FolderListing listOrdinaryFiles(const std::string& folder)
             || (attributes
                 & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
                    != 0;
-        const bool listed = !special
-                            && ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0
-                                || leadsToOrdinaryFile(inside.substr(0, inside.size() - 1) + std::wstring(name)));
+        bool listed = !special;
+        if (listed && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            DWORD error = ERROR_SUCCESS;
+            switch (linkTarget(inside + std::wstring(name), error)) {
+            case LinkTarget::OrdinaryFile:
+                break;
+            case LinkTarget::Other:
+            case LinkTarget::Missing:
+                listed = false;
+                break;
+            case LinkTarget::Failed:
+                return {{}, windowsReason(error), toUtf8(name)};
+            }
+        }
         if (listed)
             listing.names.push_back(toUtf8(name));
         if (!FindNextFileW(find.get(), &entry)) {
@@ -289,21 +382,14 @@ FolderListing listOrdinaryFiles(const std::string& folder)
     }
 }
 
+// The path resolved as Windows resolves it, its last part as given.
 std::string pathForMessage(const std::string& folder, std::string_view entry)
 {
     std::wstring path = toWide(folder);
-    const bool absolute = (path.size() >= 3 && path[1] == L':' && isSeparator(path[2]))
-                          || (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]));
-    if (!absolute) {
-        const DWORD size = GetCurrentDirectoryW(0, nullptr);
-        std::wstring cwd(size, L'\0');
-        const DWORD length = size > 0 ? GetCurrentDirectoryW(size, cwd.data()) : 0;
-        if (length > 0 && length < size) {
-            cwd.resize(length);
-            if (!isSeparator(cwd.back()))
-                cwd += L'\\';
-            path = cwd + path;
-        }
+    if (!isLongOrDevicePath(path)) {
+        const SplitPath split = splitPath(path);
+        if (!split.folder.empty())
+            path = split.folder + split.name;
     }
     if (!entry.empty()) {
         if (path.empty() || !isSeparator(path.back()))
@@ -315,7 +401,7 @@ std::string pathForMessage(const std::string& folder, std::string_view entry)
 
 std::string errnoText(int errnum)
 {
-    // The C library's words, in the user's language where it has them.
+    // The C library's words: msvcrt has them in English only.
     const wchar_t* text = _wcserror(errnum);
     return text ? toUtf8(text) : "errno " + std::to_string(errnum);
 }

@@ -95,9 +95,10 @@ build_qt() {
   win_say "fetching the source: $(($(date +%s) - start)) s"
   [ -x "$source_dir/configure" ] || win_fail "found no configure in the Qt source"
 
-  # The toolchain goes with the prefix: Qt's own qt-cmake keeps using it from there.
+  # The toolchain goes with the prefix, with the template of the script it runs tests by:
+  # Qt's own qt-cmake keeps using it from there.
   mkdir -p "$qt_prefix"
-  cp "$win_root/cmake/mingw-w64.cmake" "$qt_prefix/mingw-w64.cmake"
+  cp "$win_root/cmake/mingw-w64.cmake" "$win_root/cmake/mingw-wine-run.sh.in" "$qt_prefix/"
 
   # Debian's tarball lacks the Wintab header the tablet support needs, and the program uses
   # none of SQL, network, D-Bus, printing, XML or OpenGL.
