@@ -38,7 +38,7 @@ scratch=$(realpath "$scratch")
 source "$win_root/tests/ui/checks.sh"
 
 win_need_packages g++ python3 xvfb xauth x11-utils xdotool imagemagick icewm icoutils \
-  fonts-ipafont-gothic fonts-noto-cjk fonts-motoya-l-maruberi googletest qt6-base-dev
+  fonts-ipafont-gothic fonts-noto-cjk fonts-motoya-l-maruberi googletest libgtest-dev qt6-base-dev
 
 # Where the window's parts stand, from the same layout and geometry the program uses,
 # built for this machine.
