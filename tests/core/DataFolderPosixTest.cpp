@@ -5,6 +5,7 @@
 // Data folders on POSIX systems only: symbolic links, fifos and sockets, names hidden by a
 // leading dot, names that are bytes in no encoding, permissions checked as another user,
 // and a working directory renamed while it is in use (Windows refuses that).
+#include "Reading.h"
 #include "TempDir.h"
 
 #include "core/DataFile.h"
@@ -23,25 +24,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Names = std::vector<std::string>;
-
-Names shownNames(const core::DataFolder& folder)
-{
-    Names names;
-    for (const core::FileEntry& entry : folder.listFiles())
-        names.push_back(entry.displayName);
-    return names;
-}
-
-std::string errorOf(const core::DataFolder& folder)
-{
-    try {
-        folder.listFiles();
-    } catch (const core::Error& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
+using fixture::errorOf;
+using fixture::Names;
+using fixture::shownNames;
 
 TEST(DataFolder, LeavesOutWhatIsNotADataFile)
 {

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Reading.h"
 #include "TempDir.h"
 
 #include "core/DataFile.h"
@@ -16,25 +17,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Names = std::vector<std::string>;
-
-Names shownNames(const core::DataFolder& folder)
-{
-    Names names;
-    for (const core::FileEntry& entry : folder.listFiles())
-        names.push_back(entry.displayName);
-    return names;
-}
-
-std::string errorOf(const core::DataFolder& folder)
-{
-    try {
-        folder.listFiles();
-    } catch (const core::Error& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
+using fixture::errorOf;
+using fixture::Names;
+using fixture::shownNames;
 
 TEST(DataFolder, ListsFilesInNaturalOrder)
 {

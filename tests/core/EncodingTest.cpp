@@ -7,6 +7,7 @@
 // read the same lines.
 #include "ChunkedSource.h"
 #include "GeneratedText.h"
+#include "Reading.h"
 
 #include "core/DataFile.h"
 #include "core/TextDecoding.h"
@@ -28,7 +29,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Lines = std::vector<std::string>;
+using fixture::Lines;
 constexpr std::size_t kWindow = core::DataFile::kBufferSize;
 
 std::string contents(const fs::path& path)
@@ -41,13 +42,7 @@ Lines readBytes(const std::string& bytes)
 {
     core::DataFile file;
     file.open(std::make_unique<fixture::ChunkedSource>(bytes, std::vector<std::size_t>{}), "table");
-    Lines lines;
-    std::string line;
-    while (!file.atEnd()) {
-        file.readLine(line);
-        lines.push_back(line);
-    }
-    return lines;
+    return fixture::readLines(file);
 }
 
 core::Encoding encodingOf(std::string_view bytes)

@@ -3,12 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading a data file as the click reads it, for the data file tests of every system: its
-// lines, its first line, or the message it fails with. Paths are taken as UTF-8.
+// lines, its first line, or the message it fails with; and a folder's list as the window
+// shows it, or the message listing it fails with. Paths are taken as UTF-8.
 #pragma once
 
 #include "TempDir.h"
 
 #include "core/DataFile.h"
+#include "core/DataFolder.h"
 #include "core/Error.h"
 
 #include <filesystem>
@@ -70,6 +72,26 @@ inline std::string errorOf(const std::filesystem::path& path)
 inline std::string errorOf(const char* path)
 {
     return errorOf(std::string(path));
+}
+
+using Names = std::vector<std::string>;
+
+inline Names shownNames(const core::DataFolder& folder)
+{
+    Names names;
+    for (const core::FileEntry& entry : folder.listFiles())
+        names.push_back(entry.displayName);
+    return names;
+}
+
+inline std::string errorOf(const core::DataFolder& folder)
+{
+    try {
+        folder.listFiles();
+    } catch (const core::Error& error) {
+        return error.what();
+    }
+    return "(no error)";
 }
 
 } // namespace fixture

@@ -23,16 +23,9 @@
 
 namespace {
 
-using Names = std::vector<std::string>;
 using fixture::errorOf;
-
-Names shownNames(const core::DataFolder& folder)
-{
-    Names names;
-    for (const core::FileEntry& entry : folder.listFiles())
-        names.push_back(entry.displayName);
-    return names;
-}
+using fixture::Names;
+using fixture::shownNames;
 
 // A file made by Windows' own wide-character call, so that its name is what Windows
 // stores, not what the program would make of UTF-8.
