@@ -31,6 +31,26 @@ wait_for() {
 # Shift-JIS with CR LF.
 table() { printf '%s\r\n' "${@:2}" | iconv -f UTF-8 -t CP932 >"$scratch/work/Valmoren/$1"; }
 
+# Screenshots of the whole screen, as $scratch/NAME.png, and what their pixels hold.
+shot() { import -window root "$scratch/$1.png"; }
+# The distinct colours (#RRGGBB) of a rectangle of a screenshot, one a line.
+colours() { # shot x y w h
+  convert "$scratch/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- \
+    | grep -o '#[0-9A-F]\{6\}' | sort -u
+}
+# only SHOT X Y W H COLOURS...: the rectangle holds no colour but these; says what else it held.
+only() {
+  local picture=$1 x=$2 y=$3 w=$4 h=$5 extra; shift 5
+  extra=$(colours "$picture" "$x" "$y" "$w" "$h" | grep -v -x -F "$(printf '%s\n' "$@")" | head -n 3 | tr '\n' ' ')
+  [ -z "$extra" ] || { echo "  ($w x $h at $x,$y of $picture also holds $extra)" >&2; return 1; }
+}
+# ink SHOT X Y W H: something other than the panel's white and the rules' grey.
+ink() { colours "$@" | grep -v -x -e '#FFFFFF' -e '#808080'; } >/dev/null
+# A screenshot taken again until COMMAND holds on it, for up to $wait_shot_seconds
+# (10 unless set): wait_shot NAME WHAT COMMAND...
+shot_then() { shot "$1" && "${@:2}"; }
+wait_shot() { local name=$1 what=$2; shift 2; wait_for "$what" "${wait_shot_seconds:-10}" shot_then "$name" "$@"; }
+
 # ended: waits for the program started as $app_pid to end and sets `status` to its exit status, or to "hung".
 # Not run in a subshell: only the shell that started it can collect its status.
 ended() {

@@ -61,7 +61,6 @@ info=$(xwininfo -id "$window")
 ox=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
 oy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
 
-shot() { import -window root "$scratch/$1.png"; }
 # ratio SHOT X Y W H: the contrast of the text in the rectangle (client coordinates).
 ratio() { "$contrast" "$scratch/$1.png" $((ox + $2)) $((oy + $3)) "$4" "$5"; }
 # readable SHOT WHAT X Y W H: the text there reaches 4.5:1.

@@ -120,12 +120,6 @@ window_shown() {
   done
 }
 
-shot() { import -window root "$scratch/$1.png"; }
-colours() { # shot x y w h: the distinct colours of a rectangle, one a line
-  convert "$scratch/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | sort -u
-}
-ink() { colours "$@" | grep -v -x -e '#FFFFFF' -e '#808080'; } >/dev/null
-
 # ---------------------------------------------------------------- start and centring
 start
 window=$(window_shown) || die "the window did not appear"
@@ -168,11 +162,6 @@ check "client area is $client_w by $client_h (got $(client | cut -d' ' -f3,4))" 
 read -r ox oy _ < <(client)
 px=$((ox + inner_x)) py=$((oy + inner_y))
 shot start
-only() { # shot x y w h colours...: the rectangle holds no colour but these
-  local extra
-  extra=$(colours "$1" "$2" "$3" "$4" "$5" | grep -v -x -F "$(printf '%s\n' "${@:6}")" | head -n 3 | tr '\n' ' ')
-  [ -z "$extra" ] || { echo "  ($4 x $5 at $2,$3 of $1 also holds $extra)" >&2; return 1; }
-}
 # mutter composites the screen, and fades a new window in; its light yellow comes out a
 # step darker.
 clear_button() { shot start && only start $((ox + clear_left + 6)) $((oy + clear_top + 6)) 10 4 '#FFFFC0' '#FEFEBF'; }

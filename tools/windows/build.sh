@@ -65,19 +65,9 @@ step_done "the program"
 name=valmoren-table-$version
 stage=$out/$name
 rm -rf "$stage"
-mkdir -p "$stage/platforms" "$stage/styles"
+mkdir -p "$stage"
 "$win_triple-strip" -o "$stage/valmoren-table.exe" "$exe"
-cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
-# The Windows style: qwindowsvistastyle.dll up to Qt 6.6, qmodernwindowsstyle.dll after.
-cp "$qt_prefix"/plugins/styles/q*windows*style.dll "$stage/styles/"
-mapfile -t runtime_dirs < <(win_runtime_dirs)
-for file in "$stage/valmoren-table.exe" "$stage"/platforms/*.dll "$stage"/styles/*.dll; do
-  win_gather_dlls "$file" "$stage" "$qt_prefix/bin" "${runtime_dirs[@]}"
-done
-# The plugins' own imports were gathered beside them; they belong beside the exe.
-for dir in platforms styles; do
-  find "$stage/$dir" -name '*.dll' ! -name 'q*windows*.dll' -exec mv -f {} "$stage/" \;
-done
+win_deploy_qt "$stage/valmoren-table.exe" "$qt_prefix"
 # Without their symbols, which only a debugger reads (libstdc++ alone goes from 23 to 2 MB).
 find "$stage" -name '*.dll' -exec "$win_triple-strip" {} \;
 # Windows reads the program's folder first for a DLL, so every one of these is the one used.

@@ -99,19 +99,8 @@ window_of_program() { # waits up to SECONDS for the main window and prints it
     sleep 0.1
   done
 }
-shot() { import -window root "$scratch/$1.png"; }
-colours() { # shot x y w h
-  convert "$scratch/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | sort -u
-}
-only() { # only SHOT X Y W H COLOURS...: the rectangle holds no colour but these; says what else it held
-  local picture=$1 x=$2 y=$3 w=$4 h=$5 extra
-  shift 5
-  extra=$(colours "$picture" "$x" "$y" "$w" "$h" | grep -v -x -F "$(printf '%s\n' "$@")" | head -n 3 | tr '\n' ' ')
-  [ -z "$extra" ] || { echo "  ($w x $h at $x,$y of $picture also holds $extra)" >&2; return 1; }
-}
-ink() { colours "$@" | grep -v -x -e '#FFFFFF' -e '#808080'; } >/dev/null
-shot_then() { shot "$1" && "${@:2}"; }
-wait_shot() { local name=$1 what=$2; shift 2; wait_for "$what" 20 shot_then "$name" "$@"; }
+# Wine draws more slowly than the Linux build: a screenshot is waited for longer.
+wait_shot_seconds=20
 
 # ---------------------------------------------------------------- the window
 win_say "the program from the unpacked zip, under wine on $DISPLAY"

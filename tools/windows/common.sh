@@ -100,3 +100,23 @@ win_gather_dlls() { # win_gather_dlls EXE DIR SEARCH-DIR...
     done < <("$win_triple-objdump" -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p')
   done
 }
+
+# Beside EXE in its folder, what it needs to run from there: Qt's Windows platform and
+# style plugins, and every DLL the three name, from QT-PREFIX and the compiler's runtime.
+win_deploy_qt() { # win_deploy_qt EXE QT-PREFIX
+  local exe=$1 qt_prefix=$2 dir file
+  dir=$(dirname "$exe")
+  mkdir -p "$dir/platforms" "$dir/styles"
+  cp "$qt_prefix/plugins/platforms/qwindows.dll" "$dir/platforms/"
+  # The Windows style: qwindowsvistastyle.dll up to Qt 6.6, qmodernwindowsstyle.dll after.
+  cp "$qt_prefix"/plugins/styles/q*windows*style.dll "$dir/styles/"
+  local runtime_dirs
+  mapfile -t runtime_dirs < <(win_runtime_dirs)
+  for file in "$exe" "$dir"/platforms/*.dll "$dir"/styles/*.dll; do
+    win_gather_dlls "$file" "$dir" "$qt_prefix/bin" "${runtime_dirs[@]}"
+  done
+  # The plugins' own imports were gathered beside them; they belong beside the exe.
+  for file in platforms styles; do
+    find "$dir/$file" -name '*.dll' ! -name 'q*windows*.dll' -exec mv -f {} "$dir/" \;
+  done
+}

@@ -91,19 +91,9 @@ win_say "ok: the test passes with status 0, a failing one gives status 1"
 
 # 2. The Qt window, gathered as a user would unpack it.
 deploy=$work/deploy
-mkdir -p "$deploy/platforms" "$deploy/styles"
+mkdir -p "$deploy"
 cp "$work/windows/smoke-window.exe" "$deploy/"
-cp "$qt_prefix/plugins/platforms/qwindows.dll" "$deploy/platforms/"
-# The Windows style: qwindowsvistastyle.dll up to Qt 6.6, qmodernwindowsstyle.dll after.
-cp "$qt_prefix"/plugins/styles/q*windows*style.dll "$deploy/styles/"
-mapfile -t runtime_dirs < <(win_runtime_dirs)
-for file in "$deploy/smoke-window.exe" "$deploy"/platforms/*.dll "$deploy"/styles/*.dll; do
-  win_gather_dlls "$file" "$deploy" "$qt_prefix/bin" "${runtime_dirs[@]}"
-done
-# The plugins' own imports were gathered beside them; they belong beside the exe.
-for dir in platforms styles; do
-  find "$deploy/$dir" -name '*.dll' ! -name 'q*windows*.dll' -exec mv -f {} "$deploy/" \;
-done
+win_deploy_qt "$deploy/smoke-window.exe" "$qt_prefix"
 win_say "the window's files: $(cd "$deploy" && find . -type f | sort | sed 's:^\./::' | paste -sd ' ')"
 
 
